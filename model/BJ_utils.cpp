@@ -1,0 +1,62 @@
+#include "BJ_utils.h"
+
+#include "cRandomGenerator.h"
+
+#include <bit>
+#include <chrono>
+#include <ctime>
+#include <random>
+
+namespace BJ_utils {
+
+std::array<cCard, 52> deck;
+
+void initDeck()
+{
+    int i = 0;
+    for (int16_t suit = 1; suit <= 4; ++suit) {
+        for (int16_t value = 1; value <= 13; ++value) {
+            cCard card;
+            card.setSuit(suit);
+            card.setValue(value);
+            deck[i++] = card;
+        }
+    }
+}
+
+namespace {
+
+// Seconds since local midnight, with fraction, in single precision.
+float secondsSinceMidnight()
+{
+    using namespace std::chrono;
+    const auto now = system_clock::now();
+    const std::time_t t = system_clock::to_time_t(now);
+    std::tm local{};
+    localtime_r(&t, &local);
+    const double whole = local.tm_hour * 3600.0 + local.tm_min * 60.0 + local.tm_sec;
+    const double frac =
+        duration_cast<microseconds>(now.time_since_epoch()).count() % 1000000 / 1e6;
+    return static_cast<float>(whole + frac);
+}
+
+cRandomGenerator& generator()
+{
+    // One generator per thread, started from the system's entropy; no locking is needed.
+    thread_local cRandomGenerator g([] {
+        std::random_device device;
+        return (static_cast<uint64_t>(device()) << 32) ^ device();
+    }());
+    return g;
+}
+
+} // namespace
+
+int16_t getRandomNumber(int16_t n)
+{
+    cRandomGenerator& g = generator();
+    g.fold(std::bit_cast<uint32_t>(secondsSinceMidnight()));
+    return g.nextInRange(n);
+}
+
+} // namespace BJ_utils

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "cCard.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+// One hand at the table: its cards in dealing order (positions from 1), its stake, and whether it
+// came from a split or was doubled down.
+class cHand {
+public:
+    void doubleDownBet();
+    bool wasBetDoubled() const { return betDoubled; }
+    void setBet(int16_t bet) { handBet = bet; }
+    int16_t getTotalCreditsBetOnThisHand() const { return handBet; }
+    bool isFromSplit() const { return fromSplit; }
+    void yourASplit() { fromSplit = true; }
+    void resetHand();
+    void addCard(const cCard& c) { cards.push_back(c); }
+    int16_t getCardValue(int16_t i) const { return cards.at(i - 1).getValue(); }
+    const cCard& getCard(int16_t i) const { return cards.at(i - 1); }
+    cCard splitHand();
+    bool isBlackJack() const { return cards.size() == 2 && handValue() == 21; }
+    int16_t numberOfCardsInHand() const { return static_cast<int16_t>(cards.size()); }
+    std::string toString() const;
+    int16_t handValue() const;
+    bool isSoft17() const;
+    std::string isBonusHand() const;
+
+private:
+    bool hasAce() const;
+    bool isSuited() const;
+    bool is678() const;
+    // The total with every ace counted as 1, and the number of aces.
+    void hardTotal(int16_t& total, int16_t& aces) const;
+
+    std::vector<cCard> cards; // created empty with the hand: resetting first is then harmless
+    bool fromSplit = false;
+    bool betDoubled = false;
+    int16_t handBet = 0;
+};

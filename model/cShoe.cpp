@@ -1,0 +1,63 @@
+#include "cShoe.h"
+
+#include "BJ_utils.h"
+
+#include <cmath>
+
+cShoe::cShoe() : cShoe(BJ_utils::getRandomNumber) {}
+
+cShoe::cShoe(RandomSource random) : random(std::move(random)) {}
+
+void cShoe::init()
+{
+    int16_t k = 0;
+    for (int16_t suit = 1; suit <= 4; ++suit) {
+        for (int16_t value = 1; value <= 13; ++value) {
+            for (int copy = 0; copy < 6; ++copy) {
+                const int p = k + 52 * copy;
+                cCard card;
+                card.setSuit(suit);
+                card.setValue(value);
+                card.setDeckValue(k);
+                cards[p] = card;
+                inShoe[p] = true;
+            }
+            ++k;
+        }
+    }
+    cardsRemaining = 288;
+    shoeSize = 288;
+}
+
+cCard cShoe::getNextCard()
+{
+    for (;;) {
+        // Every one of the 312 laid positions can be drawn, so every laid card can be dealt
+        // before the next laying.
+        int p = 0;
+        for (int attempt = 0; attempt < shoeSize; ++attempt) {
+            p = random(laidPositions) - 1;
+            if (inShoe[p]) {
+                inShoe[p] = false;
+                break;
+            }
+        }
+        --cardsRemaining;
+        if (cards[p].getValue() != 10)
+            return cards[p];
+    }
+}
+
+double cShoe::remainingPercent() const
+{
+    const auto scaled = static_cast<int16_t>(cardsRemaining * 100);
+    return static_cast<double>(scaled) / shoeSize;
+}
+
+bool cShoe::needToShuffle() const { return remainingPercent() < 30.0; }
+
+int16_t cShoe::percentageRemainingInShoe() const
+{
+    // nearbyint rounds halves to the even neighbour in the default rounding mode.
+    return static_cast<int16_t>(std::nearbyint(remainingPercent()));
+}

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "RandomSource.h"
+#include "cCard.h"
+
+#include <array>
+#include <cstdint>
+
+// Six 52-card decks laid in picture order. A drawn ten is set aside and drawn again, so the game
+// plays from 288 cards with no tens.
+class cShoe {
+public:
+    static constexpr int laidPositions = 312;
+
+    cShoe();                             // draws with BJ_utils::getRandomNumber
+    explicit cShoe(RandomSource random); // a seeded or stacked source, for reproducible deals
+
+    void init();
+    cCard getNextCard();
+    void shuffle() { init(); }
+    int16_t size() const { return shoeSize; }
+    bool needToShuffle() const;
+    int16_t percentageRemainingInShoe() const;
+
+    int16_t getCardsRemaining() const { return cardsRemaining; }
+    const cCard& cardAt(int position) const { return cards[position]; }
+    bool isInShoe(int position) const { return inShoe[position]; }
+
+private:
+    double remainingPercent() const;
+
+    RandomSource random;
+    std::array<cCard, 313> cards{};
+    std::array<bool, 313> inShoe{};
+    int16_t cardsRemaining = 0;
+    int16_t shoeSize = 0;
+};

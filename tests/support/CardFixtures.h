@@ -1,0 +1,33 @@
+#pragma once
+
+#include "model/cCard.h"
+#include "model/cHand.h"
+
+#include <initializer_list>
+#include <stdexcept>
+#include <string>
+
+// Cards are written as in their picture names: value then suit letter ("1s", "13h", "7d").
+inline cCard makeCard(const std::string& name)
+{
+    static const std::string letters = "shdc";
+    const auto suitPos = letters.find(name.back());
+    if (name.size() < 2 || suitPos == std::string::npos)
+        throw std::invalid_argument("bad card name " + name);
+    cCard card;
+    const auto value = static_cast<int16_t>(std::stoi(name.substr(0, name.size() - 1)));
+    const auto suit = static_cast<int16_t>(suitPos + 1);
+    card.setValue(value);
+    card.setSuit(suit);
+    card.setDeckValue(static_cast<int16_t>((suit - 1) * 13 + (value - 1)));
+    return card;
+}
+
+inline cHand makeHand(std::initializer_list<const char*> names)
+{
+    cHand hand;
+    hand.resetHand();
+    for (const char* name : names)
+        hand.addCard(makeCard(name));
+    return hand;
+}
