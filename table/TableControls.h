@@ -1,0 +1,127 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+// A plain description of every control the table drives. The controller changes it; the window
+// copies it onto its widgets after each handler and at every forced repaint.
+
+// What a picture place shows, named by its role. Cards carry their deck value (0 to 51).
+enum class PictureRole : uint8_t {
+    None,
+    Card,      // a large card picture, by deck value
+    SmallCard, // a small card picture, by deck value
+    Back,
+    Win,
+    Lose,
+    Push,
+    Blackjack,
+    NoBlackjack,
+    Surrender,
+    Busted,
+    Bonus678,
+    Bonus678Spades,
+    Bonus678Suited,
+    Bonus777,
+    Bonus777Spades,
+    Bonus777Suited,
+    Bonus7sVs7,
+    Bonus5Card21,
+    Bonus6Card21,
+    Bonus7Card21,
+};
+
+struct Picture {
+    PictureRole role = PictureRole::None;
+    int16_t deckValue = 0;
+    friend bool operator==(const Picture&, const Picture&) = default;
+};
+
+struct PicturePlace {
+    Picture picture;
+    bool visible = true;
+    friend bool operator==(const PicturePlace&, const PicturePlace&) = default;
+};
+
+struct ButtonControl {
+    std::string caption;
+    bool enabled = true;
+    bool visible = true;
+    friend bool operator==(const ButtonControl&, const ButtonControl&) = default;
+};
+
+// A label or a frame: a caption and whether it is shown.
+struct CaptionControl {
+    std::string caption;
+    bool visible = true;
+    friend bool operator==(const CaptionControl&, const CaptionControl&) = default;
+};
+
+// The controls that can be given the keyboard focus by the table.
+enum class FocusTarget : uint8_t {
+    None,
+    cmdPlay,
+    cmdHit,
+    cmdStand,
+    cmdDoubleDown,
+    cmdSplit,
+    cmdBetUp,
+};
+
+struct TableControls {
+    static constexpr int cardPlaces = 8;     // places in each card row
+    static constexpr int smallFrames = 4;    // frames of finished split hands
+    static constexpr int smallPlaces = 7;    // small card places per frame
+
+    TableControls();
+
+    // Card rows, left to right. A row holds eight places; a longer hand appends more places.
+    std::vector<PicturePlace> dealerCard;
+    std::vector<PicturePlace> playerCard;
+    PicturePlace picResults;
+    PicturePlace picDealerResults;
+    PicturePlace picBonus; // the pay table; only its visibility changes
+
+    // Split-hand display: frame f holds splitPic 7f to 7f + 6; a finished hand of more than
+    // seven cards puts its eighth and later cards in splitPicExtra[f].
+    CaptionControl lblSplitHeader;
+    std::array<CaptionControl, smallFrames> frmSmallHand;
+    std::array<PicturePlace, smallFrames * smallPlaces> splitPic;
+    std::array<std::vector<PicturePlace>, smallFrames> splitPicExtra;
+    std::array<CaptionControl, smallFrames> splitTotal;
+
+    CaptionControl lblDealerTotal;
+    CaptionControl lblPlayerTotal1;
+    CaptionControl lblCredits;
+    CaptionControl lblBet;
+    CaptionControl lblCurrentBet;
+    CaptionControl lblLastWin;
+    CaptionControl frmShoe;
+    int16_t pbShoe = 0; // 0 to 100
+
+    ButtonControl cmdPlay;
+    ButtonControl cmdHit;
+    ButtonControl cmdStand;
+    ButtonControl cmdDoubleDown;
+    ButtonControl cmdSurrender;
+    ButtonControl cmdSplit;
+    ButtonControl cmdInsurance;
+    ButtonControl cmdBetUp;
+    ButtonControl cmdBetDown;
+    ButtonControl cmdCashOut;
+    ButtonControl cmdReset;
+    ButtonControl cmdSpeed;
+
+    // The control given the keyboard focus most recently, and a count that grows with every
+    // hand-over, so the window gives it the focus again even when the target is unchanged.
+    FocusTarget focus = FocusTarget::None;
+    uint32_t focusRequests = 0;
+
+    void giveFocus(FocusTarget target)
+    {
+        focus = target;
+        ++focusRequests;
+    }
+};
