@@ -1,0 +1,61 @@
+#pragma once
+
+#include "model/BJ_utils.h"
+#include "model/RandomSource.h"
+#include "sound/IAudioBackend.h"
+#include "sound/cBackgroundPlayer.h"
+#include "table/ISettingsStore.h"
+#include "table/ISoundRequests.h"
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+// The hidden sound manager: turns a category request ("big win", "startup", ...) into the next
+// WAV file of that category's folder under "<root>/Sounds" and plays it. Every category but
+// "quitting" plays in the background; "quitting" plays on the caller's thread to its end.
+// Requests, setPlayStatus and close come from one thread (the user-interface thread).
+class frmSoundManager : public ISoundRequests {
+public:
+    // `store` and `audio` must outlive the manager. `root` is the folder that holds "Sounds".
+    // `random` draws the starting file of each category.
+    frmSoundManager(ISettingsStore& store, IAudioBackend& audio, std::filesystem::path root,
+                    RandomSource random = BJ_utils::getRandomNumber);
+    frmSoundManager(const frmSoundManager&) = delete;
+    frmSoundManager& operator=(const frmSoundManager&) = delete;
+    ~frmSoundManager() override;
+
+    void pumpTheJam(const std::string& msg) override;
+    void setPlayStatus(bool play) override;
+    // Plays a file on the calling thread and returns when it has finished or been stopped. On a
+    // background run it plays the file handed to that run; called directly, `currentFile`.
+    void playMySound(int16_t DummyArgument);
+
+    // Stops a sound still playing in the background and releases the background player. The
+    // window ends the program afterwards; requests made after closing are ignored.
+    void close();
+
+    // The file of the latest request, relative to the "Sounds" folder ("big win/7.wav").
+    const std::string& getCurrentFile() const { return currentFile; }
+    bool getPlayStatus() const { return playStatus; }
+
+private:
+    std::filesystem::path soundPath(const std::string& file) const;
+
+    int16_t nextBigWin;
+    int16_t nextSmallWin;
+    int16_t nextNothing;
+    int16_t nextResetCreds;
+    int16_t nextSuper;
+    int16_t nextSurrender;
+    std::string currentFile;
+    bool playStatus = false;
+    int16_t nextQuitting;
+    int16_t nextStartup;
+    std::unique_ptr<cBackgroundPlayer> pThread;
+
+    ISettingsStore& store;
+    IAudioBackend& audio;
+    std::filesystem::path root;
+};

@@ -1,0 +1,61 @@
+#include "sound/cBackgroundPlayer.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <future>
+
+TEST(BackgroundPlayer, ReportsARunUntilItReturns)
+{
+    cBackgroundPlayer player;
+    EXPECT_FALSE(player.isRunning());
+    std::promise<void> release;
+    std::shared_future<void> released = release.get_future().share();
+    std::promise<std::thread::id> ranOn;
+    player.startRun([&](std::stop_token) {
+        ranOn.set_value(std::this_thread::get_id());
+        released.wait();
+    });
+    EXPECT_NE(ranOn.get_future().get(), std::this_thread::get_id());
+    EXPECT_TRUE(player.isRunning());
+    release.set_value();
+    player.stopRun(0); // waits for the run that has been let go
+    EXPECT_FALSE(player.isRunning());
+}
+
+TEST(BackgroundPlayer, StopEndsTheRunThroughItsToken)
+{
+    cBackgroundPlayer player;
+    std::promise<void> started;
+    std::atomic<bool> sawStop{false};
+    player.startRun([&](std::stop_token stop) {
+        started.set_value();
+        while (!stop.stop_requested())
+            std::this_thread::yield();
+        sawStop = true;
+    });
+    started.get_future().wait();
+    player.stopRun(0);
+    EXPECT_TRUE(sawStop);
+    EXPECT_FALSE(player.isRunning());
+    player.stopRun(0); // nothing in progress: no effect
+}
+
+TEST(BackgroundPlayer, NewRunStopsTheOneInProgressFirst)
+{
+    cBackgroundPlayer player;
+    std::atomic<int> order{0};
+    std::atomic<int> firstEnded{0}, secondStarted{0};
+    std::promise<void> started;
+    player.startRun([&](std::stop_token stop) {
+        started.set_value();
+        while (!stop.stop_requested())
+            std::this_thread::yield();
+        firstEnded = ++order;
+    });
+    started.get_future().wait();
+    player.startRun([&](std::stop_token) { secondStarted = ++order; });
+    player.stopRun(0);
+    EXPECT_EQ(firstEnded, 1);
+    EXPECT_EQ(secondStarted, 2);
+}
