@@ -80,16 +80,15 @@ private:
 
     // Steps shared by several handlers.
     bool pendingDealerBlackjack();
-    void hitSteps();
+    int16_t hitSteps(); // Hit after its pending check; answers the hand's total after the card
+    cHand* makeHand();
     void focusSuggestedAction();
     void applyBetButtonRule();
     void returnToBettingState();
     void chooseSettlementSound();
     void showCard(std::vector<PicturePlace>& row, size_t slot, const cCard& card);
-    void addCredits(int amount);
-    void addLastWin(int amount);
-    void addTotalBet(int amount);
     void showCredits();
+    void showShoeMeter();
     bool isPair(const cHand& hand) const;
     bool splitAllowed() const;
 
@@ -109,9 +108,10 @@ private:
     cHand dealerHand;
     cHand playerHand;
     cHand* currentHand = &playerHand;
-    std::deque<std::unique_ptr<cHand>> splitHands;
-    std::unique_ptr<cHand> handInPlay; // owns currentHand once a split hand comes into play
-    std::unique_ptr<cHand> emptyHand;  // the fresh hand left by the end-of-deal reset
+    std::deque<cHand*> splitHands;
+    // Owns every hand made during a deal (split hands, the fresh hand left by the end-of-deal
+    // reset), so a finished hand stays valid until the next deal opens.
+    std::vector<std::unique_ptr<cHand>> madeHands;
     int16_t liveHands = 0;
     int16_t splitIndex = 0;
     std::array<int16_t, 6> splitTotals{};

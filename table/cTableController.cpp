@@ -1,0 +1,716 @@
+#include "cTableController.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace {
+
+// Amounts are 16-bit; a change that would leave the range stops at its limit instead of
+// wrapping (a large bonus on a large balance must never turn it negative).
+int16_t saturate(long value)
+{
+    return static_cast<int16_t>(std::clamp<long>(value, std::numeric_limits<int16_t>::min(),
+                                                 std::numeric_limits<int16_t>::max()));
+}
+
+// Nearest whole number, halves to the even neighbour (the default rounding mode).
+long roundHalfEven(double value) { return std::lrint(value); }
+
+std::string text(long number) { return std::to_string(number); }
+
+Picture cardPicture(const cCard& card) { return {PictureRole::Card, card.getDeckValue()}; }
+
+void setEnabled(bool enabled, std::initializer_list<ButtonControl*> buttons)
+{
+    for (ButtonControl* button : buttons)
+        button->enabled = enabled;
+}
+
+} // namespace
+
+cTableController::cTableController(RandomSource random, ITableHost& host, ISoundRequests& sound,
+                                   ISettingsStore& store)
+    : random(random), host(host), sound(sound), store(store), shoe(random)
+{
+}
+
+cHand* cTableController::makeHand()
+{
+    madeHands.push_back(std::make_unique<cHand>());
+    return madeHands.back().get();
+}
+
+void cTableController::startUp()
+{
+    shoe.init();
+
+    int16_t level = store.readSoundLevel();
+    if (level < 0 || level > 5) // a hand-edited store: start at the default level
+        level = 1;
+    soundLevel = level;
+    sound.setPlayStatus(soundLevel > 0);
+    sound.pumpTheJam("startup");
+
+    credits = store.readBalance();
+    if (credits == 0)
+        credits = 1000;
+    showCredits();
+
+    showShoeMeter();
+    hideTableCards();
+    for (auto* row : {&ui.dealerCard, &ui.playerCard}) {
+        (*row)[0].picture = {PictureRole::Back};
+        (*row)[1].picture = {PictureRole::Back};
+    }
+    for (auto* row : {&ui.dealerCard, &ui.playerCard}) {
+        (*row)[0].visible = true;
+        (*row)[1].visible = true;
+    }
+    host.repaintNow();
+
+    betSize = 10;
+    ui.lblBet.caption = text(betSize);
+    ui.giveFocus(FocusTarget::cmdBetUp);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Deal start
+
+void cTableController::cmdPlay_Click()
+{
+    for (auto& place : ui.splitPic)
+        place.visible = false;
+    for (int f = 0; f < TableControls::smallFrames; ++f) {
+        ui.splitPicExtra[f].clear();
+        splitTotals[f] = 0;
+        ui.frmSmallHand[f].visible = false;
+        ui.frmSmallHand[f].caption.clear();
+    }
+    ui.picBonus.visible = true;
+
+    if (credits < betSize) {
+        host.messageBox("You don't have enough credits!  Time to hit the ATM!\r\n\r\n"
+                        "Please add some funds to your balance.");
+        cmdReset_Click();
+        return;
+    }
+
+    ui.lblCurrentBet.caption = text(betSize);
+    credits = saturate(credits - betSize);
+    showCredits();
+
+    ui.picResults.visible = false;
+    ui.picDealerResults.visible = false;
+    ui.cmdPlay.visible = false;
+    ui.cmdCashOut.enabled = false;
+    ui.cmdReset.enabled = false;
+    ui.lblSplitHeader.visible = false;
+    ui.cmdInsurance.visible = false;
+
+    totalBet = betSize;
+    lastWin = 0;
+    dealNewHand();
+}
+
+void cTableController::dealNewHand()
+{
+    liveHands = 1;
+    lastWin = 0;
+
+    ui.cmdBetUp.enabled = false;
+    ui.cmdBetDown.enabled = false;
+    ui.lblLastWin.caption = "--";
+
+    hideTableCards();
+
+    if (shoe.needToShuffle())
+        shoe.shuffle();
+
+    dealerHand.resetHand();
+    playerHand.resetHand();
+    playerHand.setBet(betSize);
+
+    dealerHand.addCard(shoe.getNextCard());
+    playerHand.addCard(shoe.getNextCard());
+    dealerHand.addCard(shoe.getNextCard());
+    playerHand.addCard(shoe.getNextCard());
+
+    ui.dealerCard[0].picture = {PictureRole::Back};
+    ui.dealerCard[1].picture = cardPicture(dealerHand.getCard(2));
+    ui.dealerCard[0].visible = true;
+    ui.dealerCard[1].visible = true;
+    showCard(ui.playerCard, 0, playerHand.getCard(1));
+    showCard(ui.playerCard, 1, playerHand.getCard(2));
+
+    // The hands of the previous deal are no longer needed once the new deal has its own.
+    splitHands.clear();
+    currentHand = &playerHand;
+    madeHands.clear();
+    currentHand->setBet(betSize);
+
+    ui.lblPlayerTotal1.caption = text(currentHand->handValue());
+    ui.lblDealerTotal.caption = "-";
+
+    if (isPair(*currentHand) && splitAllowed())
+        ui.cmdSplit.visible = true;
+
+    dealerPeekPending = dealerHand.getCard(2).isAce();
+    if (dealerPeekPending)
+        ui.cmdInsurance.visible = true;
+
+    if (!currentHand->isBlackJack()) {
+        setEnabled(true, {&ui.cmdHit, &ui.cmdStand, &ui.cmdDoubleDown, &ui.cmdSurrender});
+        focusSuggestedAction();
+        return;
+    }
+
+    // A player blackjack ends the deal at once: no insurance, no settlement.
+    ui.cmdInsurance.visible = false;
+    if (dealerHand.isBlackJack()) {
+        ui.picDealerResults = {{PictureRole::Blackjack}, true};
+        ui.picResults.picture = {PictureRole::Win};
+        lastWin = betSize;
+    } else {
+        ui.picResults.picture = {PictureRole::Blackjack};
+        lastWin = saturate(roundHalfEven(betSize * 2.5));
+    }
+    ui.picResults.visible = true;
+    ui.lblLastWin.caption = text(lastWin);
+    credits = saturate(credits + lastWin);
+    showCredits();
+    ui.dealerCard[0].picture = cardPicture(dealerHand.getCard(1));
+    ui.lblDealerTotal.caption = text(dealerHand.handValue());
+    returnToBettingState();
+}
+
+void cTableController::hideTableCards()
+{
+    // Places added for a long hand go; the eight of each row stay with their pictures.
+    ui.dealerCard.resize(TableControls::cardPlaces);
+    ui.playerCard.resize(TableControls::cardPlaces);
+    for (auto& place : ui.dealerCard)
+        place.visible = false;
+    for (auto& place : ui.playerCard)
+        place.visible = false;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Hit, stand, double down
+
+bool cTableController::pendingDealerBlackjack()
+{
+    if (dealerPeekPending && dealerHand.isBlackJack()) {
+        showDealerBlackjack();
+        return true;
+    }
+    return false;
+}
+
+void cTableController::cmdHit_Click()
+{
+    if (!pendingDealerBlackjack())
+        hitSteps();
+}
+
+int16_t cTableController::hitSteps()
+{
+    const cCard card = shoe.getNextCard();
+    currentHand->addCard(card);
+    const int16_t n = currentHand->numberOfCardsInHand();
+    showCard(ui.playerCard, n - 1, card);
+    const int16_t total = currentHand->handValue();
+    ui.lblPlayerTotal1.caption = text(total);
+    ui.picDealerResults.visible = false;
+
+    if (total >= 22) {
+        --liveHands;
+        setEnabled(false, {&ui.cmdHit, &ui.cmdStand, &ui.cmdDoubleDown});
+        ui.picResults.picture = {PictureRole::Busted};
+        settleDeal();
+    } else if (total == 21) {
+        setEnabled(false, {&ui.cmdHit, &ui.cmdStand, &ui.cmdDoubleDown});
+        host.repaintNow();
+        settleDeal();
+    } else {
+        ui.cmdSplit.visible = false;
+    }
+
+    // The first hit withdraws the early offers; once a later split hand has come into play, a
+    // hit that ended a hand leaves the next hand's offers alone.
+    if (!splitHandAdvanced) {
+        ui.cmdSplit.visible = false;
+        ui.cmdInsurance.visible = false;
+        ui.cmdSurrender.enabled = false;
+    }
+    return total;
+}
+
+void cTableController::cmdStand_Click()
+{
+    setEnabled(false, {&ui.cmdHit, &ui.cmdStand, &ui.cmdDoubleDown, &ui.cmdSurrender});
+    ui.cmdInsurance.visible = false;
+    ui.cmdSplit.visible = false;
+    ui.picDealerResults.visible = false;
+    ++liveHands;
+    if (!pendingDealerBlackjack())
+        settleDeal();
+}
+
+void cTableController::cmdDoubleDown_Click()
+{
+    if (pendingDealerBlackjack())
+        return;
+    credits = saturate(credits - betSize);
+    totalBet = saturate(totalBet + currentHand->getTotalCreditsBetOnThisHand());
+    ui.lblCurrentBet.caption = text(totalBet);
+    currentHand->doubleDownBet();
+    showCredits();
+    setEnabled(false, {&ui.cmdHit, &ui.cmdStand, &ui.cmdDoubleDown, &ui.cmdSurrender});
+
+    // The pending check above already answered; the hit itself draws exactly one card and ends
+    // the hand when it makes 21 or busts, so the hand is ended once either way.
+    if (hitSteps() < 21) {
+        host.repaintNow();
+        settleDeal();
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Dealer blackjack, insurance, surrender
+
+void cTableController::showDealerBlackjack()
+{
+    ui.picDealerResults = {{PictureRole::Blackjack}, true};
+    ui.picResults = {{PictureRole::Lose}, true};
+    ui.dealerCard[0] = {cardPicture(dealerHand.getCard(1)), true};
+    ui.lblLastWin.caption = "0";
+    dealerPeekPending = false;
+    liveHands = 0;
+    setEnabled(false, {&ui.cmdHit, &ui.cmdStand, &ui.cmdDoubleDown, &ui.cmdSurrender});
+    ui.cmdInsurance.visible = false;
+    ui.cmdSplit.visible = false;
+    returnToBettingState();
+}
+
+void cTableController::cmdInsurance_Click()
+{
+    // Each sum is rounded as a whole, so with an odd bet the stake depends on the balance.
+    credits = saturate(roundHalfEven(credits - betSize / 2.0));
+    totalBet = saturate(roundHalfEven(betSize / 2.0 + totalBet));
+    ui.lblCurrentBet.caption = text(totalBet);
+
+    if (dealerHand.isBlackJack()) {
+        showDealerBlackjack();
+        ui.lblLastWin.caption = text(betSize);
+        credits = saturate(credits + betSize);
+    } else {
+        ui.picDealerResults = {{PictureRole::NoBlackjack}, true};
+        ui.cmdInsurance.visible = false;
+        focusSuggestedAction(); // the focused Insurance button has gone
+    }
+    showCredits();
+}
+
+void cTableController::cmdSurrender_Click()
+{
+    const auto refund = saturate(roundHalfEven(betSize / 2.0));
+    credits = saturate(credits + refund);
+    --liveHands;
+
+    surrendered = true;
+    settleDeal();
+    surrendered = false;
+
+    ui.lblLastWin.caption = text(refund);
+    ui.picResults.picture = {PictureRole::Surrender};
+    setEnabled(false, {&ui.cmdHit, &ui.cmdStand, &ui.cmdDoubleDown, &ui.cmdSurrender});
+    ui.cmdInsurance.visible = false;
+    ui.cmdSplit.visible = false;
+    sound.pumpTheJam("surrender");
+}
+
+// ---------------------------------------------------------------------------------------------
+// Splits
+
+bool cTableController::isPair(const cHand& hand) const
+{
+    return hand.numberOfCardsInHand() == 2 && hand.getCard(1).getValue() == hand.getCard(2).getValue();
+}
+
+bool cTableController::splitAllowed() const
+{
+    // Every finished hand needs one of the four frames: offer a split only while the deal holds
+    // fewer than five hands in all (finished, waiting and in play).
+    const int hands = splitIndex + static_cast<int>(splitHands.size()) + 1;
+    return splitIndex < 5 && hands < 5;
+}
+
+void cTableController::cmdSplit_Click()
+{
+    if (pendingDealerBlackjack())
+        return;
+    ui.cmdInsurance.visible = false;
+    ui.cmdSurrender.enabled = false;
+
+    cHand* newHand = makeHand();
+    newHand->resetHand();
+    newHand->addCard(currentHand->splitHand());
+    newHand->yourASplit();
+    newHand->setBet(betSize);
+    ++liveHands;
+    currentHand->yourASplit();
+    currentHand->setBet(betSize);
+    splitHands.push_back(newHand);
+
+    currentHand->addCard(shoe.getNextCard());
+    showCard(ui.playerCard, 0, currentHand->getCard(1));
+    showCard(ui.playerCard, 1, currentHand->getCard(2));
+    ui.lblPlayerTotal1.caption = text(currentHand->handValue());
+
+    ui.cmdSplit.visible = isPair(*currentHand) && splitAllowed();
+    if (currentHand->handValue() == 21)
+        settleDeal();
+    else
+        focusSuggestedAction();
+}
+
+void cTableController::startNextSplitHand()
+{
+    showSplitHandSummary();
+    const int16_t finishedCards = currentHand->numberOfCardsInHand();
+    for (int slot = 0; slot < finishedCards && slot < static_cast<int>(ui.playerCard.size()); ++slot)
+        ui.playerCard[slot].visible = false;
+    ui.playerCard.resize(TableControls::cardPlaces);
+
+    currentHand = splitHands.front();
+    splitHands.pop_front();
+    ++splitIndex;
+
+    currentHand->setBet(betSize);
+    ++liveHands;
+    const int16_t stake = currentHand->getTotalCreditsBetOnThisHand();
+    splitBets[splitIndex] = stake;
+    totalBet = saturate(totalBet + stake);
+    ui.lblCurrentBet.caption = text(totalBet);
+    credits = saturate(credits - stake);
+    showCredits();
+
+    currentHand->addCard(shoe.getNextCard());
+    showCard(ui.playerCard, 0, currentHand->getCard(1));
+    showCard(ui.playerCard, 1, currentHand->getCard(2));
+    ui.lblPlayerTotal1.caption = text(currentHand->handValue());
+
+    setEnabled(true, {&ui.cmdHit, &ui.cmdStand, &ui.cmdDoubleDown});
+    splitHandAdvanced = true;
+    ui.cmdSplit.visible = isPair(*currentHand) && splitAllowed();
+    focusSuggestedAction();
+}
+
+void cTableController::showSplitHandSummary()
+{
+    const int f = splitIndex;
+    ui.picBonus.visible = false;
+    splitBets[f] = currentHand->getTotalCreditsBetOnThisHand();
+    ui.lblCurrentBet.caption = text(totalBet);
+    ui.lblSplitHeader.visible = true;
+    const int16_t total = currentHand->handValue();
+    ui.splitTotal[f].caption = text(total);
+    splitTotals[f] = total;
+    ui.frmSmallHand[f].visible = true;
+    if (total >= 22)
+        ui.frmSmallHand[f].caption = "Busted!";
+    for (int16_t k = 1; k <= currentHand->numberOfCardsInHand(); ++k) {
+        const PicturePlace place{{PictureRole::SmallCard, currentHand->getCard(k).getDeckValue()},
+                                 true};
+        if (k <= TableControls::smallPlaces)
+            ui.splitPic[TableControls::smallPlaces * f + k - 1] = place;
+        else
+            ui.splitPicExtra[f].push_back(place);
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Dealer
+
+void cTableController::dealerPlays()
+{
+    ui.dealerCard[0] = {cardPicture(dealerHand.getCard(1)), true};
+    size_t slot = 2;
+    for (;;) {
+        if (dealerHand.handValue() >= 17 && !dealerHand.isSoft17()) {
+            ui.lblDealerTotal.caption = text(dealerHand.handValue());
+            return;
+        }
+        const cCard card = shoe.getNextCard();
+        dealerHand.addCard(card);
+        showCard(ui.dealerCard, slot, card);
+        if (dealSpeed > 0)
+            host.sleepMs(2 * dealSpeed);
+        host.repaintNow();
+        ++slot;
+    }
+}
+
+void cTableController::cmdSpeed_Click()
+{
+    dealSpeed = static_cast<int16_t>(dealSpeed - 100);
+    if (dealSpeed < 0)
+        dealSpeed = 200;
+    switch (dealSpeed) {
+    case 0: ui.cmdSpeed.caption = "Speed >>>"; break;
+    case 100: ui.cmdSpeed.caption = "Speed >>   "; break;
+    default: ui.cmdSpeed.caption = "Speed >    "; break;
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Settlement
+
+void cTableController::settleDeal()
+{
+    if (currentHand->isFromSplit() && !splitHands.empty()) {
+        startNextSplitHand();
+        return;
+    }
+    if (liveHands > 0)
+        dealerPlays();
+    if (currentHand->handValue() == 0)
+        return; // the deal was already settled
+
+    if (!surrendered) {
+        const std::string bonus = currentHand->isBonusHand();
+        if (!bonus.empty()) {
+            payBonus(bonus);
+        } else {
+            const int p = currentHand->handValue();
+            const int d = dealerHand.handValue();
+            const int stake = currentHand->getTotalCreditsBetOnThisHand();
+            PictureRole result;
+            int won = 0;
+            if (p >= 22) {
+                result = PictureRole::Busted;
+            } else if (d >= 22 || (p == 21 && d == 21) || p > d) {
+                result = PictureRole::Win;
+                won = 2 * stake;
+            } else if (p == d) {
+                result = PictureRole::Push;
+                won = stake;
+            } else {
+                result = PictureRole::Lose;
+            }
+            lastWin = saturate(lastWin + won);
+            ui.picResults.picture = {result};
+        }
+    }
+    if (splitIndex > 0)
+        settleSplitHands();
+
+    ui.picResults.visible = true;
+    ui.lblLastWin.caption = text(lastWin);
+    credits = saturate(credits + lastWin);
+    showCredits();
+    applyBetButtonRule();
+    if (!surrendered)
+        chooseSettlementSound();
+    totalBet = 0;
+    lastWin = 0;
+    ui.cmdPlay.visible = true;
+    ui.giveFocus(FocusTarget::cmdPlay);
+    ui.cmdCashOut.enabled = true;
+    ui.cmdReset.enabled = true;
+    showShoeMeter();
+    resetAfterDeal();
+}
+
+void cTableController::settleSplitHands()
+{
+    const int d = dealerHand.handValue();
+    for (int i = 0; i < splitIndex; ++i) {
+        const int t = splitTotals[i];
+        const int stake = splitBets[i];
+        std::string& caption = ui.frmSmallHand[i].caption;
+        if (t >= 22) {
+            caption = "Busted";
+        } else if (d >= 22 || t == 21 || t > d) {
+            lastWin = saturate(lastWin + 2 * stake);
+            caption = "Win! " + text(2 * stake);
+        } else if (t == d) {
+            lastWin = saturate(lastWin + stake);
+            caption = "Push";
+        } else {
+            caption = "Lose";
+        }
+    }
+}
+
+void cTableController::chooseSettlementSound()
+{
+    const long w = roundHalfEven(lastWin / (betSize * 0.1));
+    if (w >= 101) {
+        sound.pumpTheJam("super");
+        return;
+    }
+    if (w >= 51) {
+        sound.pumpTheJam("big win");
+        return;
+    }
+    if (random(4) < soundLevel && w >= 16) {
+        sound.pumpTheJam("small win");
+        return;
+    }
+    if (random(4) < soundLevel && w == 0)
+        sound.pumpTheJam("nothing");
+}
+
+void cTableController::resetAfterDeal()
+{
+    splitIndex = 0;
+    currentHand = makeHand();
+    currentHand->resetHand();
+    currentHand->setBet(betSize);
+    liveHands = 0;
+    splitHandAdvanced = false;
+    dealerPeekPending = false;
+    ui.dealerCard[0] = {cardPicture(dealerHand.getCard(1)), true};
+    for (int i = 0; i <= 4; ++i) {
+        splitTotals[i] = 0;
+        splitBets[i] = 0;
+    }
+}
+
+void cTableController::payBonus(const std::string& bonusName)
+{
+    const int stake = currentHand->getTotalCreditsBetOnThisHand();
+    struct Row {
+        const char* name;
+        double times;
+        PictureRole picture;
+    };
+    static const Row payTable[] = {
+        {"678", 1.5, PictureRole::Bonus678},
+        {"678spades", 3, PictureRole::Bonus678Spades},
+        {"678suited", 2, PictureRole::Bonus678Suited},
+        {"777", 1.5, PictureRole::Bonus777},
+        {"777spades", 3, PictureRole::Bonus777Spades},
+        {"777suited", 2, PictureRole::Bonus777Suited},
+        {"5card21", 1.5, PictureRole::Bonus5Card21},
+        {"6card21", 3, PictureRole::Bonus6Card21},
+        {"7card21", 2, PictureRole::Bonus7Card21},
+    };
+    for (const Row& row : payTable) {
+        if (bonusName != row.name)
+            continue;
+        if (bonusName == "777suited" && dealerHand.getCard(2).getValue() == 7) {
+            ui.picResults.picture = {PictureRole::Bonus7sVs7};
+            lastWin = saturate(lastWin + (betSize < 25 ? 1000 : 5000));
+            return;
+        }
+        lastWin = saturate(roundHalfEven(lastWin + stake * row.times));
+        ui.picResults.picture = {row.picture};
+        return;
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Betting state, bet size, balance
+
+void cTableController::focusSuggestedAction()
+{
+    const int16_t total = currentHand->handValue();
+    if (ui.cmdSplit.visible)
+        ui.giveFocus(FocusTarget::cmdSplit);
+    else if (total == 10 || total == 11)
+        ui.giveFocus(FocusTarget::cmdDoubleDown);
+    else if (total >= 17)
+        ui.giveFocus(FocusTarget::cmdStand);
+    else
+        ui.giveFocus(FocusTarget::cmdHit);
+}
+
+void cTableController::applyBetButtonRule()
+{
+    ui.cmdBetUp.enabled = betSize != 100;
+    ui.cmdBetDown.enabled = betSize != 5;
+}
+
+void cTableController::returnToBettingState()
+{
+    ui.cmdPlay.visible = true;
+    ui.giveFocus(FocusTarget::cmdPlay);
+    ui.cmdCashOut.enabled = true;
+    ui.cmdReset.enabled = true;
+    applyBetButtonRule();
+}
+
+void cTableController::cmdBetUp_Click()
+{
+    if (betSize >= 100)
+        return;
+    betSize = static_cast<int16_t>(betSize + 5);
+    ui.lblBet.caption = text(betSize);
+    if (betSize == 100)
+        ui.cmdBetUp.enabled = false;
+    ui.cmdBetDown.enabled = true;
+}
+
+void cTableController::cmdBetDown_Click()
+{
+    if (betSize <= 5)
+        return;
+    betSize = static_cast<int16_t>(betSize - 5);
+    ui.lblBet.caption = text(betSize);
+    if (betSize == 5)
+        ui.cmdBetDown.enabled = false;
+    ui.cmdBetUp.enabled = true;
+}
+
+void cTableController::cmdReset_Click()
+{
+    if (host.showResetBalanceDialog()) {
+        credits = store.readBalance();
+        sound.pumpTheJam("reset creds");
+    }
+    showCredits();
+}
+
+bool cTableController::cmdCashOut_Click()
+{
+    sound.pumpTheJam("quitting");
+    const bool balanceSaved = store.writeBalance(credits);
+    const bool levelSaved = store.writeSoundLevel(soundLevel);
+    if (!balanceSaved || !levelSaved) {
+        host.messageBox("Your balance could not be saved, so the game stays open.\r\n\r\n"
+                        "Check that your settings folder can be written to, then Cash Out again.");
+        return false;
+    }
+    host.closeWindow();
+    return true;
+}
+
+void cTableController::cboPlaySounds_Validate(int16_t position)
+{
+    soundLevel = position;
+    store.writeSoundLevel(soundLevel);
+    sound.setPlayStatus(soundLevel > 0);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Small helpers
+
+void cTableController::showCard(std::vector<PicturePlace>& row, size_t slot, const cCard& card)
+{
+    // A ninth or later card gets a place of its own after the eight.
+    if (slot >= row.size())
+        row.resize(slot + 1, PicturePlace{{}, false});
+    row[slot] = {cardPicture(card), true};
+}
+
+void cTableController::showCredits() { ui.lblCredits.caption = text(credits); }
+
+void cTableController::showShoeMeter()
+{
+    const int16_t p = shoe.percentageRemainingInShoe();
+    ui.pbShoe = p;
+    ui.frmShoe.caption = "Remaining Shoe %: " + text(p);
+}

@@ -1,0 +1,67 @@
+#pragma once
+
+#include "table/ISettingsStore.h"
+#include "table/ISoundRequests.h"
+#include "table/ITableHost.h"
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+// Hand-written fakes for the table controller's collaborators.
+
+class FakeHost : public ITableHost {
+public:
+    void repaintNow() override { ++repaints; }
+    void sleepMs(int milliseconds) override { sleeps.push_back(milliseconds); }
+    void messageBox(const std::string& text) override { messages.push_back(text); }
+    bool showResetBalanceDialog() override
+    {
+        ++resetDialogs;
+        return onResetDialog ? onResetDialog() : false;
+    }
+    void closeWindow() override { ++closes; }
+
+    int repaints = 0;
+    std::vector<int> sleeps;
+    std::vector<std::string> messages;
+    int resetDialogs = 0;
+    int closes = 0;
+    std::function<bool()> onResetDialog; // what the dialog does; none: it is cancelled
+};
+
+class FakeSound : public ISoundRequests {
+public:
+    void pumpTheJam(const std::string& msg) override { requests.push_back(msg); }
+    void setPlayStatus(bool play) override { playStatus = play; }
+
+    std::vector<std::string> requests;
+    std::optional<bool> playStatus;
+};
+
+class FakeStore : public ISettingsStore {
+public:
+    int16_t readBalance() override { return balance.value_or(0); }
+    bool writeBalance(int16_t credits) override { return write(balance, credits); }
+    int16_t readSoundLevel() override { return soundLevel.value_or(1); }
+    bool writeSoundLevel(int16_t level) override { return write(soundLevel, level); }
+    int16_t readStartupNumber() override { return startup.value_or(0); }
+    bool writeStartupNumber(int16_t number) override { return write(startup, number); }
+    int16_t readQuittingNumber() override { return quitting.value_or(0); }
+    bool writeQuittingNumber(int16_t number) override { return write(quitting, number); }
+
+    std::optional<int16_t> balance, soundLevel, startup, quitting;
+    bool failWrites = false;
+    std::vector<std::string> writes; // "QRNX", "Fsound", ... in order
+
+private:
+    bool write(std::optional<int16_t>& slot, int16_t value)
+    {
+        writes.push_back(&slot == &balance ? "QRNX" : &slot == &soundLevel ? "Fsound" : "counter");
+        if (failWrites)
+            return false;
+        slot = value;
+        return true;
+    }
+};
