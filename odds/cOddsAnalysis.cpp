@@ -1,0 +1,106 @@
+#include "cOddsAnalysis.h"
+
+#include <algorithm>
+#include <atomic>
+#include <thread>
+
+cOddsAnalysis::cOddsAnalysis(const cComposition& shoe, Options options)
+    : full(shoe), opts(options), pay(options.betSize)
+{
+    for (int up = 0; up < cComposition::ranks; ++up)
+        ups.push_back(std::make_unique<cUpCardOdds>(full, up, pay, opts.maxHands));
+}
+
+bool cOddsAnalysis::suitsMatter(int a, int b)
+{
+    if (a > b)
+        std::swap(a, b);
+    return (a == 5 && (b == 6 || b == 7)) || (a == 6 && (b == 6 || b == 7));
+}
+
+void cOddsAnalysis::run(int threads)
+{
+    if (threads <= 0)
+        threads = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+    // The up cards are independent; the slowest (small cards, long dealer draws) go first.
+    const int order[] = {1, 2, 3, 4, 5, 0, 6, 7, 8, 9};
+    std::atomic<int> next{0};
+    auto work = [&] {
+        for (int i; (i = next++) < cComposition::ranks;)
+            ups[order[i]]->run();
+    };
+    std::vector<std::thread> pool;
+    for (int t = 1; t < threads; ++t)
+        pool.emplace_back(work);
+    work();
+    for (auto& t : pool)
+        t.join();
+
+    rtp = 0;
+    bjChance = 0;
+    const int T = cComposition::tenValue;
+    const double sameFace = full.count(T) >= 2 ? (full.count(T) / 3.0 - 1) / (full.count(T) - 1) : 0;
+    for (int a = 0; a < cComposition::ranks; ++a) {
+        for (int b = 0; b < cComposition::ranks; ++b) {
+            for (int up = 0; up < cComposition::ranks; ++up) {
+                const double deal = dealChance(a, b, up);
+                if (deal <= 0)
+                    continue;
+                for (int s = 0; s < 3; ++s) {
+                    const auto suits = static_cast<OddsSuits>(s);
+                    const double ps = suitsChance(a, b, suits);
+                    if (ps <= 0)
+                        continue;
+                    if (a == T && b == T) {
+                        rtp += deal * ps * sameFace * first(a, b, suits, up, true).value;
+                        rtp += deal * ps * (1 - sameFace) * first(a, b, suits, up, false).value;
+                    } else {
+                        const OddsChoice& c = first(a, b, suits, up, a == b);
+                        rtp += deal * ps * c.value;
+                        if (c.blackjack)
+                            bjChance += deal * ps;
+                    }
+                }
+            }
+        }
+    }
+}
+
+const OddsChoice& cOddsAnalysis::first(int a, int b, OddsSuits suits, int up, bool pair) const
+{
+    return ups[up]->choice(a, b, suits, pair);
+}
+
+bool cOddsAnalysis::later(int up, const std::array<int, cComposition::ranks>& counts,
+                          int splitRank, OddsAction& action) const
+{
+    return ups[up]->later(counts, splitRank, action);
+}
+
+double cOddsAnalysis::dealChance(int a, int b, int up) const
+{
+    const double n = full.total();
+    const double na = full.count(a);
+    const double nb = full.count(b) - (b == a);
+    const double nu = full.count(up) - (up == a) - (up == b);
+    if (na <= 0 || nb <= 0 || nu <= 0)
+        return 0;
+    return na / n * nb / (n - 1) * nu / (n - 2);
+}
+
+double cOddsAnalysis::suitsChance(int a, int b, OddsSuits suits) const
+{
+    if (!suitsMatter(a, b))
+        return suits == OddsSuits::Mixed ? 1.0 : 0.0;
+    double same = 0.25; // two different ranks share a suit one time in four
+    if (a == b) {
+        const double perSuit = full.count(a) / 4.0;
+        same = full.count(a) > 1 ? (perSuit - 1) / (full.count(a) - 1) : 0.0;
+    }
+    switch (suits) {
+    case OddsSuits::Mixed: return 1 - same;
+    case OddsSuits::Suited: return same * 0.75;
+    case OddsSuits::Spades: return same * 0.25;
+    }
+    return 0;
+}

@@ -1,0 +1,75 @@
+#pragma once
+
+#include "OddsTypes.h"
+#include "cComposition.h"
+#include "cDealerOdds.h"
+#include "cPayTable.h"
+
+#include <array>
+#include <cstdint>
+#include <unordered_map>
+
+// The analysis against one dealer up card: the first decision on every two-card hand and the best
+// play of every later hand reached, with the dealer's totals recomputed for each hand's cards.
+class cUpCardOdds {
+public:
+    static constexpr int R = cComposition::ranks;
+    using Counts = std::array<int, R>;
+
+    cUpCardOdds(const cComposition& shoe, int up, const cPayTable& pay, int maxHands);
+
+    // Fills every first decision; the later hands are filled on the way.
+    void run();
+
+    int up() const { return upRank; }
+    // `pair` matters only for two ten-value cards: the same rank, or two different ones.
+    const OddsChoice& choice(int rankA, int rankB, OddsSuits suits, bool pair) const;
+    bool later(const Counts& counts, int splitRank, OddsAction& action) const;
+    size_t handsReached() const { return memo.size(); }
+    size_t dealerCompositions() const { return dealerCache.size(); }
+
+private:
+    struct Hand {
+        Counts counts{};
+        int hard = 0;
+        int aces = 0;
+        int cards = 0;
+        int value() const { return aces > 0 && hard <= 11 ? hard + 10 : hard; }
+        void add(int r)
+        {
+            ++counts[r];
+            hard += cComposition::points(r);
+            aces += r == cComposition::ace;
+            ++cards;
+        }
+        void remove(int r)
+        {
+            --counts[r];
+            hard -= cComposition::points(r);
+            aces -= r == cComposition::ace;
+            --cards;
+        }
+    };
+    struct Node {
+        double stand = 0, hit = 0, doubleDown = 0, value = 0;
+        OddsAction best = OddsAction::Stand;
+    };
+
+    const Node& evaluate(Hand& hand, int splitRank);
+    double standValue(const Hand& hand, int splitRank);
+    double splitValue(int pairRank, bool& resplit);
+    OddsChoice firstDecision(int a, int b, OddsSuits suits, bool pair);
+    double reached21(const Hand& hand, bool split) const;
+    static uint64_t key(const Counts& counts, int splitRank);
+
+    cComposition full;
+    int upRank;
+    const cPayTable& pay;
+    int maxHands;
+    bool holeNotTen;      // the dealer peeked behind an ace
+    cComposition unseen;  // kept in step with the hand being evaluated
+    std::unordered_map<uint64_t, Node> memo;
+    std::unordered_map<uint64_t, cDealerOdds::Totals> dealerCache;
+    // [low rank][high rank][suits][same ten-value rank]
+    std::array<std::array<std::array<std::array<OddsChoice, 2>, 3>, R>, R> choices{};
+};
