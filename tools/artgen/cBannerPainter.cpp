@@ -1,0 +1,100 @@
+#include "cBannerPainter.h"
+
+#include "cCardPainter.h"
+
+#include <QFont>
+#include <QFontMetricsF>
+#include <QLinearGradient>
+#include <QPainter>
+#include <QPainterPath>
+
+namespace {
+
+constexpr int kW = 141;
+constexpr int kH = 51;
+
+// The largest bold font, up to maxPixels, in which text fits the given width.
+QFont fitted(const QString& text, double width, int maxPixels, bool narrow)
+{
+    QFont f(narrow ? QStringLiteral("Liberation Sans Narrow") : QStringLiteral("Liberation Sans"));
+    f.setBold(true);
+    for (int px = maxPixels; px > 6; --px) {
+        f.setPixelSize(px);
+        if (QFontMetricsF(f).horizontalAdvance(text) <= width)
+            return f;
+    }
+    return f;
+}
+
+void drawOutlinedText(QPainter& p, const QFont& font, const QRectF& box, const QString& text,
+                      const QColor& fill, const QColor& shadow)
+{
+    const QFontMetricsF m(font);
+    const double x = box.center().x() - m.horizontalAdvance(text) / 2.0;
+    const double y = box.center().y() + (m.ascent() - m.descent()) / 2.0;
+    QPainterPath path;
+    path.addText(QPointF(x, y), font, text);
+    p.setPen(Qt::NoPen);
+    p.setBrush(shadow);
+    p.drawPath(path.translated(1.2, 1.2));
+    p.setBrush(fill);
+    p.drawPath(path);
+}
+
+} // namespace
+
+const std::vector<cBannerPainter::Banner>& cBannerPainter::banners()
+{
+    const QColor gold1(255, 222, 92), gold2(214, 150, 20), ink(24, 20, 10), white(255, 255, 255);
+    const QColor red1(214, 40, 40), red2(120, 10, 16);
+    const QColor blue1(70, 120, 200), blue2(26, 52, 120);
+    const QColor purple1(150, 70, 200), purple2(70, 20, 110);
+    const QColor black1(60, 60, 60), black2(0, 0, 0);
+    static const std::vector<Banner> all = {
+        {"win.gif", "YOU WIN!", "", gold1, gold2, ink, QColor(120, 80, 0)},
+        {"lose.gif", "YOU LOSE", "", red1, red2, white, QColor(255, 200, 200)},
+        {"push.gif", "PUSH", "BET RETURNED", QColor(150, 160, 176), QColor(80, 90, 108), white, white},
+        {"blackjack.gif", "BLACKJACK!", "", black1, black2, QColor(255, 210, 60), QColor(255, 210, 60)},
+        {"NO_blackjack.gif", "NO BLACKJACK", "PLAY ON", QColor(120, 120, 120), QColor(56, 56, 56), white, white},
+        {"surrender.gif", "SURRENDER", "HALF BET BACK", QColor(250, 250, 250), QColor(196, 196, 196), ink, QColor(90, 90, 90)},
+        {"busted.gif", "BUSTED!", "OVER 21", QColor(255, 120, 30), QColor(180, 30, 10), white, QColor(255, 230, 200)},
+        {"678.gif", "6-7-8", "BONUS HAND", blue1, blue2, white, gold1},
+        {"678spades.gif", "6-7-8", "ALL SPADES!", black1, black2, white, gold1},
+        {"678suited.gif", "6-7-8", "SUITED!", purple1, purple2, white, gold1},
+        {"777.gif", "7-7-7", "BONUS HAND", blue1, blue2, white, gold1},
+        {"777spades.gif", "7-7-7", "ALL SPADES!", black1, black2, white, gold1},
+        {"777suited.gif", "7-7-7", "SUITED!", purple1, purple2, white, gold1},
+        {"7svs7.gif", "JACKPOT!", "SUITED 7-7-7 VS 7", gold1, gold2, QColor(150, 0, 0), QColor(150, 0, 0)},
+        {"5card21.gif", "5+ CARD 21", "BONUS HAND", QColor(40, 170, 90), QColor(10, 90, 40), white, gold1},
+    };
+    return all;
+}
+
+QImage cBannerPainter::paint(const Banner& b)
+{
+    QImage image(kW, kH, QImage::Format_RGB32);
+    image.fill(cCardPainter::tableGreen);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setRenderHint(QPainter::TextAntialiasing);
+
+    const QRectF shape(1, 1, kW - 2, kH - 2);
+    QLinearGradient fill(0, 0, 0, kH);
+    fill.setColorAt(0, b.top);
+    fill.setColorAt(1, b.bottom);
+    p.setPen(QPen(b.border, 2.0));
+    p.setBrush(fill);
+    p.drawRoundedRect(shape, 9, 9);
+
+    const QColor shadow = b.text.lightness() > 128 ? QColor(0, 0, 0, 150) : QColor(255, 255, 255, 120);
+    if (b.subline.isEmpty()) {
+        drawOutlinedText(p, fitted(b.headline, kW - 16, 28, false), QRectF(0, 2, kW, kH - 4),
+                         b.headline, b.text, shadow);
+    } else {
+        drawOutlinedText(p, fitted(b.headline, kW - 16, 24, false), QRectF(0, 2, kW, 30),
+                         b.headline, b.text, shadow);
+        drawOutlinedText(p, fitted(b.subline, kW - 20, 11, false), QRectF(0, 31, kW, 15),
+                         b.subline, b.text, shadow);
+    }
+    return image;
+}

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QColor>
+#include <QImage>
+#include <QString>
+
+class QPainter;
+
+// Draws the card faces and the card back. Every card is drawn onto the table green so that its
+// rounded corners blend into the felt without relying on GIF transparency.
+class cCardPainter {
+public:
+    static constexpr QRgb tableGreen = 0xff004c07; // red 0, green 76, blue 7
+
+    static QImage large(int value, int suit); // 93 x 136
+    static QImage small(int value, int suit); // 17 x 33
+    static QImage back();                     // 93 x 136
+
+    static QString rankText(int value); // A, 2 .. 10, J, Q, K
+
+private:
+    static void paintPips(QPainter& p, int value, int suit);
+    static void paintCourt(QPainter& p, int value, int suit);
+    static void paintCourtHalf(QPainter& p, int value, int suit);
+    static void paintIndex(QPainter& p, int value, int suit);
+};

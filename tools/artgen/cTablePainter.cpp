@@ -1,0 +1,241 @@
+#include "cTablePainter.h"
+
+#include "cSuitShapes.h"
+
+#include <QFont>
+#include <QFontMetricsF>
+#include <QPainter>
+#include <QPainterPath>
+
+#include <algorithm>
+#include <cmath>
+#include <random>
+#include <vector>
+
+namespace {
+
+const QColor kWhite(255, 255, 255);
+
+// Fills text so that its outline covers exactly the inclusive pixel box (x0, y0) to (x1, y1).
+QPainterPath textInBox(const QString& text, const QFont& font, double x0, double y0, double x1,
+                       double y1)
+{
+    QPainterPath path;
+    path.addText(QPointF(0, 0), font, text);
+    const QRectF br = path.boundingRect();
+    QTransform t;
+    t.translate(x0, y0);
+    t.scale((x1 + 1 - x0) / br.width(), (y1 + 1 - y0) / br.height());
+    t.translate(-br.left(), -br.top());
+    return t.map(path);
+}
+
+QFont captionFont()
+{
+    QFont f(QStringLiteral("Liberation Sans"));
+    f.setPixelSize(12);
+    f.setBold(true);
+    return f;
+}
+
+void caption(QPainter& p, const QString& text, int x0, int y0, int x1, int y1)
+{
+    p.setPen(Qt::NoPen);
+    p.setBrush(kWhite);
+    p.drawPath(textInBox(text, captionFont(), x0, y0, x1, y1));
+}
+
+// The product name in large thin letters: the glyphs are drawn four times over, worn down at
+// that scale and averaged back, which gives strokes far finer than the regular face.
+void title(QImage& image, const QString& text, int x0, int y0, int x1, int y1)
+{
+    constexpr int scale = 4;
+    constexpr int erode = 5; // in the enlarged mask: about 1.2 pixels off each side
+    const double grow = static_cast<double>(erode) / scale;
+    const int mw = (x1 - x0 + 5) * scale, mh = (y1 - y0 + 5) * scale;
+    QImage mask(mw, mh, QImage::Format_Grayscale8);
+    mask.fill(0);
+    {
+        QPainter p(&mask);
+        p.setRenderHint(QPainter::Antialiasing);
+        QFont f(QStringLiteral("Liberation Sans"));
+        f.setPixelSize(48);
+        f.setLetterSpacing(QFont::AbsoluteSpacing, 14);
+        p.scale(scale, scale);
+        p.setPen(Qt::NoPen);
+        p.setBrush(Qt::white);
+        p.drawPath(textInBox(text, f, 2 - grow, 2 - grow, x1 - x0 + 2 + grow, y1 - y0 + 2 + grow));
+    }
+    // Erode with a square window, done as two one-dimensional minimum passes.
+    auto pass = [&](bool horizontal) {
+        QImage out = mask;
+        for (int y = 0; y < mh; ++y)
+            for (int x = 0; x < mw; ++x) {
+                int m = 255;
+                for (int d = -erode; d <= erode && m > 0; ++d) {
+                    const int xx = horizontal ? x + d : x, yy = horizontal ? y : y + d;
+                    const int v = (xx < 0 || yy < 0 || xx >= mw || yy >= mh) ? 0 : mask.constScanLine(yy)[xx];
+                    m = std::min(m, v);
+                }
+                out.scanLine(y)[x] = static_cast<uchar>(m);
+            }
+        mask = out;
+    };
+    pass(true);
+    pass(false);
+    for (int y = 0; y < mh / scale; ++y)
+        for (int x = 0; x < mw / scale; ++x) {
+            int sum = 0;
+            for (int dy = 0; dy < scale; ++dy)
+                for (int dx = 0; dx < scale; ++dx)
+                    sum += mask.constScanLine(y * scale + dy)[x * scale + dx];
+            const double a = sum / (255.0 * scale * scale);
+            if (a <= 0)
+                continue;
+            const int px = x0 - 2 + x, py = y0 - 2 + y;
+            const QRgb under = image.pixel(px, py);
+            auto mix = [a](int from) { return static_cast<int>(std::lround(from + (255 - from) * a)); };
+            image.setPixel(px, py, qRgb(mix(qRed(under)), mix(qGreen(under)), mix(qBlue(under))));
+        }
+}
+
+} // namespace
+
+QImage cTablePainter::background()
+{
+    constexpr int size = 600;
+    QImage image(size, size, QImage::Format_RGB32);
+
+    // Mottled felt: a coarse random field, smoothly interpolated, plus a fine grain.
+    std::mt19937 rng(20240607u);
+    std::uniform_real_distribution<double> unit(-1.0, 1.0);
+    constexpr int cell = 24;
+    constexpr int grid = size / cell + 2;
+    std::vector<double> coarse(grid * grid);
+    for (double& v : coarse)
+        v = unit(rng);
+    auto at = [&](int gx, int gy) { return coarse[gy * grid + gx]; };
+    for (int y = 0; y < size; ++y)
+        for (int x = 0; x < size; ++x) {
+            const double fx = static_cast<double>(x) / cell, fy = static_cast<double>(y) / cell;
+            const int gx = static_cast<int>(fx), gy = static_cast<int>(fy);
+            double tx = fx - gx, ty = fy - gy;
+            tx = tx * tx * (3 - 2 * tx);
+            ty = ty * ty * (3 - 2 * ty);
+            const double m = (at(gx, gy) * (1 - tx) + at(gx + 1, gy) * tx) * (1 - ty)
+                             + (at(gx, gy + 1) * (1 - tx) + at(gx + 1, gy + 1) * tx) * ty;
+            const double grain = unit(rng);
+            const int g = std::clamp(static_cast<int>(std::lround(74 + 7 * m + 3 * grain)), 0, 255);
+            const int r = std::clamp(static_cast<int>(std::lround(7 + 3 * m + 1.5 * grain)), 0, 255);
+            image.setPixel(x, y, qRgb(r, g, 0));
+        }
+
+    QPainter p(&image);
+    // The black strip under the button row, with its two white rules.
+    p.fillRect(0, 556, size, size - 556, Qt::black);
+    p.fillRect(0, 556, size, 1, kWhite);
+    p.fillRect(0, 558, size, 1, kWhite);
+
+    // The 1-pixel outlines of the two card areas.
+    p.setPen(QPen(kWhite, 1));
+    p.setBrush(Qt::NoBrush);
+    p.drawRect(31, 93, 370 - 31, 243 - 93);
+    p.drawRect(31, 305, 370 - 31, 455 - 305);
+
+    p.setRenderHint(QPainter::Antialiasing);
+    caption(p, QStringLiteral("DEALER HAS"), 31, 72, 88, 80);
+    caption(p, QStringLiteral("YOU HAVE"), 31, 285, 77, 293);
+    caption(p, QStringLiteral("BET:"), 483, 97, 501, 104);
+    caption(p, QStringLiteral("LAST WIN:"), 455, 117, 501, 125);
+    caption(p, QStringLiteral("BALANCE:"), 456, 138, 501, 146);
+    caption(p, QStringLiteral("PLAY SOUNDS:"), 507, 210, 574, 218);
+    caption(p, QStringLiteral("BET:"), 399, 475, 417, 482);
+    p.end();
+
+    title(image, QStringLiteral("Tanvaro"), 27, 15, 359, 49);
+    return image;
+}
+
+QImage cTablePainter::icon()
+{
+    QImage image(48, 48, QImage::Format_ARGB32);
+    image.fill(QColor(200, 16, 30));
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.translate(24, 24.5);
+    p.scale(40, 40);
+    p.setPen(Qt::NoPen);
+    p.setBrush(Qt::black);
+    p.drawPath(cSuitShapes::path(1));
+    return image;
+}
+
+QImage cTablePainter::payTable()
+{
+    constexpr int w = 179, h = 206, bar = 26, row = 30;
+    QImage image(w, h, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setRenderHint(QPainter::TextAntialiasing);
+
+    p.fillRect(0, 0, w, bar, Qt::black);
+    QFont head(QStringLiteral("Liberation Sans"));
+    head.setPixelSize(16);
+    head.setBold(true);
+    p.setFont(head);
+    p.setPen(Qt::white);
+    p.drawText(QRect(0, 0, w, bar), Qt::AlignCenter, QStringLiteral("Bonus Hands"));
+
+    // Each row is a run of coloured pieces: ink, red ranks, blue ratio.
+    const QColor ink(0, 0, 0), red(200, 16, 30), blue(20, 50, 200);
+    struct Piece {
+        QString text;
+        QColor colour;
+        bool bold;
+    };
+    const std::vector<std::vector<Piece>> rows = {
+        {{"7-7-7 of spades pays ", ink, false}, {"3:1", blue, true}},
+        {{"Suited ", ink, false}, {"6-7-8", red, false}, {" or ", ink, false}, {"7-7-7", red, false},
+         {" pays ", ink, false}, {"2:1", blue, true}},
+        {{"Mixed ", ink, false}, {"6", red, false}, {"-7-", ink, false}, {"8", red, false},
+         {" or ", ink, false}, {"7", red, false}, {"-7-", ink, false}, {"7", red, false},
+         {" pays ", ink, false}, {"3:2", blue, true}},
+        {{"7 or more card 21 pays ", ink, false}, {"3:1", blue, true}},
+        {{"6-card 21 pays ", ink, false}, {"2:1", blue, true}},
+        {{"5 card 21 pays ", ink, false}, {"3:2", blue, true}},
+    };
+    auto fontFor = [](int px, bool bold) {
+        QFont f(QStringLiteral("Liberation Sans"));
+        f.setPixelSize(px);
+        f.setBold(bold);
+        return f;
+    };
+    auto widthOf = [&](const std::vector<Piece>& r, int px) {
+        double total = 0;
+        for (const Piece& piece : r)
+            total += QFontMetricsF(fontFor(px, piece.bold)).horizontalAdvance(piece.text);
+        return total;
+    };
+    // One size for every row: the largest at which the widest row fits.
+    int px = 14;
+    while (px > 7 && std::any_of(rows.begin(), rows.end(), [&](const auto& r) { return widthOf(r, px) > w - 8; }))
+        --px;
+
+    for (size_t i = 0; i < rows.size(); ++i) {
+        const int top = bar + static_cast<int>(i) * row;
+        if (i > 0)
+            p.fillRect(4, top, w - 8, 1, QColor(170, 170, 170));
+        double x = 5;
+        const QFontMetricsF m(fontFor(px, false));
+        const double baseline = top + row / 2.0 + (m.ascent() - m.descent()) / 2.0;
+        for (const Piece& piece : rows[i]) {
+            const QFont f = fontFor(px, piece.bold);
+            p.setFont(f);
+            p.setPen(piece.colour);
+            p.drawText(QPointF(x, baseline), piece.text);
+            x += QFontMetricsF(f).horizontalAdvance(piece.text);
+        }
+    }
+    return image;
+}
