@@ -8,12 +8,15 @@
 
 #include <string>
 
-// A table at start-up with a stacked shoe. Cards are dealt in the order they are stacked: the
-// dealer's hole card, the player's first card, the dealer's up card, the player's second card,
-// then every later draw.
-class TableTest : public ::testing::Test {
-protected:
-    TableTest() : table(stacked.source(), host, sound, store) {}
+// A table with a stacked shoe and fake collaborators. Cards are dealt in the order they are
+// stacked: the dealer's hole card, the player's first card, the dealer's up card, the player's
+// second card, then every later draw.
+struct StackedTable {
+    StackedTable(std::initializer_list<const char*> cards = {})
+        : table(stacked.source(), host, sound, store)
+    {
+        stack(cards);
+    }
 
     void start(int16_t balance = 1000, int16_t level = 1)
     {
@@ -67,3 +70,5 @@ protected:
     FakeStore store;
     cTableController table;
 };
+
+class TableTest : public ::testing::Test, public StackedTable {};

@@ -42,18 +42,12 @@ const BonusCase bonusCases[] = {
 TEST(BonusPayout, PayTable)
 {
     for (const BonusCase& c : bonusCases) {
-        StackedSource source;
+        StackedTable s;
         for (const char* card : c.cards)
-            source.stack(card);
-        FakeHost host;
-        FakeSound sound;
-        FakeStore store;
-        cTableController t(source.source(), host, sound, store);
+            s.stacked.stack(card);
+        cTableController& t = s.table;
         t.startUp();
-        while (t.getBetSize() < c.bet)
-            t.cmdBetUp_Click();
-        while (t.getBetSize() > c.bet)
-            t.cmdBetDown_Click();
+        s.setBet(c.bet);
         t.cmdPlay_Click();
         for (int i = 0; i < c.hits; ++i)
             t.cmdHit_Click();
@@ -70,16 +64,10 @@ TEST(BonusPayout, OneAndAHalfTimesTheStakeRoundsHalvesToEven)
                                              {35, 52}, {45, 68}, {55, 82}, {65, 98}, {75, 112},
                                              {85, 128}, {95, 142}, {100, 150}};
     for (const auto& [bet, expected] : table) {
-        StackedSource source{"13s", "6h", "8d", "7s", "8c"};
-        FakeHost host;
-        FakeSound sound;
-        FakeStore store;
-        cTableController t(source.source(), host, sound, store);
+        StackedTable s{"13s", "6h", "8d", "7s", "8c"};
+        cTableController& t = s.table;
         t.startUp();
-        while (t.getBetSize() < bet)
-            t.cmdBetUp_Click();
-        while (t.getBetSize() > bet)
-            t.cmdBetDown_Click();
+        s.setBet(bet);
         t.cmdPlay_Click();
         t.cmdHit_Click();
         EXPECT_EQ(t.controls().lblLastWin.caption, std::to_string(expected)) << bet;
@@ -89,11 +77,8 @@ TEST(BonusPayout, OneAndAHalfTimesTheStakeRoundsHalvesToEven)
 TEST(BonusPayout, SplitOrDoubledSevensArePaidAsAnOrdinary21)
 {
     // Doubled: 7 + 7 doubled draws a 7.
-    StackedSource source{"13s", "7h", "8d", "7h", "7h"};
-    FakeHost host;
-    FakeSound sound;
-    FakeStore store;
-    cTableController t(source.source(), host, sound, store);
+    StackedTable s{"13s", "7h", "8d", "7h", "7h"};
+    cTableController& t = s.table;
     t.startUp();
     t.cmdPlay_Click();
     t.cmdDoubleDown_Click();
@@ -101,7 +86,7 @@ TEST(BonusPayout, SplitOrDoubledSevensArePaidAsAnOrdinary21)
     EXPECT_EQ(t.controls().lblLastWin.caption, "40");
 }
 
-TEST_F(TableTest, SettlementSoundFollowsTheReturnAndTheGate)
+TEST(Table, SettlementSoundFollowsTheReturnAndTheGate)
 {
     struct Row {
         int16_t level;
@@ -128,25 +113,22 @@ TEST_F(TableTest, SettlementSoundFollowsTheReturnAndTheGate)
         {5, mixed678, {1, 1}, {}},
     };
     for (const Row& row : rows) {
-        StackedSource source;
+        StackedTable s;
         for (const char* card : row.cards)
-            source.stack(card);
+            s.stacked.stack(card);
         for (int16_t d : row.gate)
-            source.queue(4, d);
-        FakeHost host;
-        FakeSound sound;
-        FakeStore store;
-        store.soundLevel = row.level;
-        cTableController t(source.source(), host, sound, store);
+            s.stacked.queue(4, d);
+        s.store.soundLevel = row.level;
+        cTableController& t = s.table;
         t.startUp();
-        sound.requests.clear();
+        s.sound.requests.clear();
         t.cmdPlay_Click();
         if (row.cards.size() == 5)
             t.cmdHit_Click();
         else
             t.cmdStand_Click();
-        EXPECT_EQ(sound.requests, row.requests) << "level " << row.level;
-        EXPECT_TRUE(source.exhausted(4)) << "the gate draws exactly as often as it should";
+        EXPECT_EQ(s.sound.requests, row.requests) << "level " << row.level;
+        EXPECT_TRUE(s.stacked.exhausted(4)) << "the gate draws exactly as often as it should";
     }
 }
 

@@ -18,7 +18,7 @@ struct SettleCase {
 
 } // namespace
 
-TEST_F(TableTest, SettlementOfTheHandInPlay)
+TEST(Table, SettlementOfTheHandInPlay)
 {
     const SettleCase cases[] = {
         {"20 beats 19", {"9s", "13h", "13d", "12c"}, "S", PictureRole::Win, "20", "1010", "19", 2},
@@ -45,15 +45,12 @@ TEST_F(TableTest, SettlementOfTheHandInPlay)
     };
     for (const SettleCase& c : cases) {
         SCOPED_TRACE(c.name);
-        StackedSource source;
-        FakeHost host;
-        FakeSound sound;
-        FakeStore store;
-        store.balance = 1000;
-        cTableController t(source.source(), host, sound, store);
+        StackedTable s;
+        s.store.balance = 1000;
+        cTableController& t = s.table;
         t.startUp();
         for (const char* card : c.cards)
-            source.stack(card);
+            s.stacked.stack(card);
         t.cmdPlay_Click();
         for (char action : c.actions) {
             if (action == 'H')
@@ -70,7 +67,7 @@ TEST_F(TableTest, SettlementOfTheHandInPlay)
         EXPECT_EQ(ui.lblCredits.caption, c.credits);
         EXPECT_EQ(ui.lblDealerTotal.caption, c.dealerTotal);
         EXPECT_EQ(t.getDealerHand().numberOfCardsInHand(), c.dealerCards);
-        EXPECT_TRUE(source.exhausted()) << "every stacked card is dealt";
+        EXPECT_TRUE(s.stacked.exhausted()) << "every stacked card is dealt";
         // The hole card is face up once the deal is over.
         EXPECT_EQ(ui.dealerCard[0].picture,
                   (Picture{PictureRole::Card, t.getDealerHand().getCard(1).getDeckValue()}));
@@ -81,7 +78,7 @@ TEST_F(TableTest, SettlementOfTheHandInPlay)
     }
 }
 
-TEST_F(TableTest, ImmediateBlackjackPaysTwoAndAHalfTimesTheBet)
+TEST(Table, ImmediateBlackjackPaysTwoAndAHalfTimesTheBet)
 {
     struct Row {
         int16_t bet;
@@ -89,16 +86,10 @@ TEST_F(TableTest, ImmediateBlackjackPaysTwoAndAHalfTimesTheBet)
     };
     for (const Row& row : {Row{5, "12"}, Row{10, "25"}, Row{15, "38"}, Row{25, "62"},
                            Row{35, "88"}, Row{100, "250"}}) {
-        StackedSource source{"9s", "1h", "13d", "12c"};
-        FakeHost host;
-        FakeSound sound;
-        FakeStore store;
-        cTableController t(source.source(), host, sound, store);
+        StackedTable s{"9s", "1h", "13d", "12c"};
+        cTableController& t = s.table;
         t.startUp();
-        while (t.getBetSize() < row.bet)
-            t.cmdBetUp_Click();
-        while (t.getBetSize() > row.bet)
-            t.cmdBetDown_Click();
+        s.setBet(row.bet);
         t.cmdPlay_Click();
         const TableControls& ui = t.controls();
         EXPECT_EQ(ui.picResults.picture.role, PictureRole::Blackjack);
@@ -109,7 +100,7 @@ TEST_F(TableTest, ImmediateBlackjackPaysTwoAndAHalfTimesTheBet)
         EXPECT_EQ(ui.lblDealerTotal.caption, "19");
         EXPECT_TRUE(ui.cmdPlay.visible);
         EXPECT_EQ(ui.focus, FocusTarget::cmdPlay);
-        EXPECT_TRUE(sound.requests.size() == 1 && sound.requests[0] == "startup")
+        EXPECT_TRUE(s.sound.requests.size() == 1 && s.sound.requests[0] == "startup")
             << "a blackjack at the opening asks for no sound";
     }
 }
@@ -185,7 +176,7 @@ TEST_F(TableTest, DoubleDownWithTheBalanceShortGoesNegative)
     EXPECT_EQ(host.resetDialogs, 1);
 }
 
-TEST_F(TableTest, DealerPacingSleepsPerDrawnCardAtEachSpeed)
+TEST(Table, DealerPacingSleepsPerDrawnCardAtEachSpeed)
 {
     struct Row {
         int presses;
@@ -194,30 +185,27 @@ TEST_F(TableTest, DealerPacingSleepsPerDrawnCardAtEachSpeed)
     };
     for (const Row& row : {Row{0, "Speed >>>", 0}, Row{1, "Speed >    ", 400},
                            Row{2, "Speed >>   ", 200}, Row{3, "Speed >>>", 0}}) {
-        StackedSource source{"2s", "13h", "3d", "12c", "4h", "5h", "13s"};
-        FakeHost host;
-        FakeSound sound;
-        FakeStore store;
-        cTableController t(source.source(), host, sound, store);
+        StackedTable s{"2s", "13h", "3d", "12c", "4h", "5h", "13s"};
+        cTableController& t = s.table;
         t.startUp();
         for (int i = 0; i < row.presses; ++i)
             t.cmdSpeed_Click();
         EXPECT_EQ(t.controls().cmdSpeed.caption, row.caption);
         t.cmdPlay_Click();
-        host.repaints = 0;
+        s.host.repaints = 0;
         t.cmdStand_Click();
         EXPECT_EQ(t.getDealerHand().numberOfCardsInHand(), 5);
         const std::vector<int> expected = row.pause ? std::vector<int>(3, row.pause)
                                                     : std::vector<int>{};
-        EXPECT_EQ(host.sleeps, expected);
-        EXPECT_EQ(host.repaints, 3) << "one repaint per drawn card";
+        EXPECT_EQ(s.host.sleeps, expected);
+        EXPECT_EQ(s.host.repaints, 3) << "one repaint per drawn card";
         EXPECT_EQ(t.controls().lblDealerTotal.caption, "24");
         for (int slot = 2; slot < 5; ++slot)
             EXPECT_TRUE(t.controls().dealerCard[slot].visible);
     }
 }
 
-TEST_F(TableTest, SuggestedActionTakesTheFocus)
+TEST(Table, SuggestedActionTakesTheFocus)
 {
     struct Row {
         const char* first;
@@ -233,15 +221,12 @@ TEST_F(TableTest, SuggestedActionTakesTheFocus)
                            Row{"9h", "3c", FocusTarget::cmdHit},
                            Row{"1h", "8c", FocusTarget::cmdStand},
                            Row{"2h", "7c", FocusTarget::cmdHit}}) {
-        StackedSource source;
-        source.stack("9s");
-        source.stack(row.first);
-        source.stack("9d");
-        source.stack(row.second);
-        FakeHost host;
-        FakeSound sound;
-        FakeStore store;
-        cTableController t(source.source(), host, sound, store);
+        StackedTable s;
+        s.stacked.stack("9s");
+        s.stacked.stack(row.first);
+        s.stacked.stack("9d");
+        s.stacked.stack(row.second);
+        cTableController& t = s.table;
         t.startUp();
         t.cmdPlay_Click();
         EXPECT_EQ(t.controls().focus, row.focus) << row.first << " " << row.second;
@@ -296,23 +281,17 @@ TEST_F(TableTest, ReshufflesSilentlyBeforeDealingWhenTheShoeIsLow)
     EXPECT_EQ(ui().pbShoe, 99);
 }
 
-TEST_F(TableTest, BetButtonRuleAfterADeal)
+TEST(Table, BetButtonRuleAfterADeal)
 {
     struct Row {
         int16_t bet;
         bool up, down;
     };
     for (const Row& row : {Row{5, true, false}, Row{10, true, true}, Row{100, false, true}}) {
-        StackedSource source{"13s", "13h", "7d", "12c"};
-        FakeHost host;
-        FakeSound sound;
-        FakeStore store;
-        cTableController t(source.source(), host, sound, store);
+        StackedTable s{"13s", "13h", "7d", "12c"};
+        cTableController& t = s.table;
         t.startUp();
-        while (t.getBetSize() < row.bet)
-            t.cmdBetUp_Click();
-        while (t.getBetSize() > row.bet)
-            t.cmdBetDown_Click();
+        s.setBet(row.bet);
         EXPECT_EQ(t.controls().cmdBetUp.enabled, row.up);
         EXPECT_EQ(t.controls().cmdBetDown.enabled, row.down);
         t.cmdPlay_Click();
@@ -323,7 +302,7 @@ TEST_F(TableTest, BetButtonRuleAfterADeal)
     }
 }
 
-TEST_F(TableTest, StartUpRestoresBalanceAndLevel)
+TEST(Table, StartUpRestoresBalanceAndLevel)
 {
     struct Row {
         std::optional<int16_t> balance, level;
@@ -334,18 +313,15 @@ TEST_F(TableTest, StartUpRestoresBalanceAndLevel)
     for (const Row& row : {Row{{}, {}, "1000", 1, true}, Row{0, 3, "1000", 3, true},
                            Row{1, 0, "1", 0, false}, Row{-40, 9, "-40", 1, true},
                            Row{32767, -1, "32767", 1, true}}) {
-        StackedSource source;
-        FakeHost host;
-        FakeSound sound;
-        FakeStore store;
-        store.balance = row.balance;
-        store.soundLevel = row.level;
-        cTableController t(source.source(), host, sound, store);
+        StackedTable s;
+        s.store.balance = row.balance;
+        s.store.soundLevel = row.level;
+        cTableController& t = s.table;
         t.startUp();
         EXPECT_EQ(t.controls().lblCredits.caption, row.credits);
         EXPECT_EQ(t.getSoundLevel(), row.soundLevel);
-        EXPECT_EQ(sound.playStatus, row.playing);
-        EXPECT_EQ(sound.requests, std::vector<std::string>{"startup"});
+        EXPECT_EQ(s.sound.playStatus, row.playing);
+        EXPECT_EQ(s.sound.requests, std::vector<std::string>{"startup"});
         EXPECT_EQ(t.controls().lblBet.caption, "10");
         EXPECT_EQ(t.controls().frmShoe.caption, "Remaining Shoe %: 100");
         EXPECT_EQ(t.controls().pbShoe, 100);

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-TEST_F(TableTest, DealerBlackjackBehindAnAceEndsTheDealBeforeAnyAction)
+TEST(Table, DealerBlackjackBehindAnAceEndsTheDealBeforeAnyAction)
 {
     const std::pair<const char*, std::function<void(cTableController&)>> actions[] = {
         {"hit", [](cTableController& t) { t.cmdHit_Click(); }},
@@ -14,11 +14,8 @@ TEST_F(TableTest, DealerBlackjackBehindAnAceEndsTheDealBeforeAnyAction)
     };
     for (const auto& [name, act] : actions) {
         SCOPED_TRACE(name);
-        StackedSource source{"13s", "8h", "1d", "8c"};
-        FakeHost host;
-        FakeSound sound;
-        FakeStore store;
-        cTableController t(source.source(), host, sound, store);
+        StackedTable s{"13s", "8h", "1d", "8c"};
+        cTableController& t = s.table;
         t.startUp();
         t.cmdPlay_Click();
         EXPECT_TRUE(t.isDealerPeekPending());
@@ -36,7 +33,7 @@ TEST_F(TableTest, DealerBlackjackBehindAnAceEndsTheDealBeforeAnyAction)
         EXPECT_EQ(t.getPlayerHand().numberOfCardsInHand(), 2) << "no card is drawn";
         EXPECT_EQ(t.getShoe().getCardsRemaining(), 284);
         EXPECT_EQ(t.waitingSplitHands(), 0);
-        EXPECT_EQ(sound.requests, std::vector<std::string>{"startup"});
+        EXPECT_EQ(s.sound.requests, std::vector<std::string>{"startup"});
         EXPECT_TRUE(ui.cmdPlay.visible);
         EXPECT_FALSE(ui.cmdHit.enabled || ui.cmdStand.enabled || ui.cmdDoubleDown.enabled ||
                      ui.cmdSurrender.enabled);
@@ -92,7 +89,7 @@ TEST_F(TableTest, InsuranceWithoutADealerBlackjackLetsPlayGoOn)
     EXPECT_EQ(ui().lblPlayerTotal1.caption, "16");
 }
 
-TEST_F(TableTest, InsuranceStakeRoundsEachSumAsAWhole)
+TEST(Table, InsuranceStakeRoundsEachSumAsAWhole)
 {
     struct Row {
         int16_t balance, bet;
@@ -101,17 +98,11 @@ TEST_F(TableTest, InsuranceStakeRoundsEachSumAsAWhole)
     };
     for (const Row& row : {Row{1000, 5, "992", "8"}, Row{999, 5, "992", "8"},
                            Row{1000, 15, "978", "22"}, Row{999, 15, "976", "22"}}) {
-        StackedSource source{"9s", "9h", "1d", "2c"};
-        FakeHost host;
-        FakeSound sound;
-        FakeStore store;
-        store.balance = row.balance;
-        cTableController t(source.source(), host, sound, store);
+        StackedTable s{"9s", "9h", "1d", "2c"};
+        s.store.balance = row.balance;
+        cTableController& t = s.table;
         t.startUp();
-        while (t.getBetSize() < row.bet)
-            t.cmdBetUp_Click();
-        while (t.getBetSize() > row.bet)
-            t.cmdBetDown_Click();
+        s.setBet(row.bet);
         t.cmdPlay_Click();
         t.cmdInsurance_Click();
         EXPECT_EQ(t.controls().lblCredits.caption, row.after) << row.balance << "/" << row.bet;
@@ -119,7 +110,7 @@ TEST_F(TableTest, InsuranceStakeRoundsEachSumAsAWhole)
     }
 }
 
-TEST_F(TableTest, SurrenderRefundsHalfTheBetAndNothingElse)
+TEST(Table, SurrenderRefundsHalfTheBetAndNothingElse)
 {
     struct Row {
         int16_t bet;
@@ -128,18 +119,12 @@ TEST_F(TableTest, SurrenderRefundsHalfTheBetAndNothingElse)
     for (const Row& row : {Row{5, 2}, Row{10, 5}, Row{15, 8}, Row{25, 12}, Row{35, 18},
                            Row{45, 22}, Row{95, 48}, Row{100, 50}}) {
         // The player's 20 beats the dealer's 12, and still only the refund comes back.
-        StackedSource source{"2s", "13h", "13d", "12c"};
-        FakeHost host;
-        FakeSound sound;
-        FakeStore store;
-        store.soundLevel = 5;
-        cTableController t(source.source(), host, sound, store);
+        StackedTable s{"2s", "13h", "13d", "12c"};
+        s.store.soundLevel = 5;
+        cTableController& t = s.table;
         t.startUp();
-        sound.requests.clear();
-        while (t.getBetSize() < row.bet)
-            t.cmdBetUp_Click();
-        while (t.getBetSize() > row.bet)
-            t.cmdBetDown_Click();
+        s.sound.requests.clear();
+        s.setBet(row.bet);
         t.cmdPlay_Click();
         t.cmdSurrender_Click();
         const TableControls& ui = t.controls();
@@ -147,7 +132,7 @@ TEST_F(TableTest, SurrenderRefundsHalfTheBetAndNothingElse)
         EXPECT_EQ(ui.lblCredits.caption, std::to_string(1000 - row.bet + row.refund));
         EXPECT_EQ(ui.picResults.picture.role, PictureRole::Surrender);
         EXPECT_TRUE(ui.picResults.visible);
-        EXPECT_EQ(sound.requests, std::vector<std::string>{"surrender"});
+        EXPECT_EQ(s.sound.requests, std::vector<std::string>{"surrender"});
         EXPECT_EQ(t.getDealerHand().numberOfCardsInHand(), 2) << "the dealer draws nothing";
         EXPECT_EQ(ui.lblDealerTotal.caption, "-");
         EXPECT_EQ(ui.dealerCard[0].picture, (Picture{PictureRole::Card, 1}));
