@@ -1,19 +1,30 @@
+// tanvaro-odds: the return to player of the table's rules, by analysis and by simulation.
 #include "odds/cOddsAnalysis.h"
 #include "odds/cStrategyChart.h"
+#include "odds/cTableSimulation.h"
+#ifdef TANVARO_ODDS_CHART
+#include "odds/cChartPainter.h"
+#endif
 
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <string>
 
 namespace {
 
 void usage()
 {
-    std::puts("usage: tanvaro-odds [--bet N] [--threads N]\n"
-              "  --bet N      bet size in credits (5 to 100 in steps of 5; default 10)\n"
-              "  --threads N  threads for the analysis (default: one per core)");
+    std::puts(
+        "usage: tanvaro-odds [options]\n"
+        "  --deals N        deals to simulate through the table controller (default 1000000; 0: none)\n"
+        "  --threads N      threads for the analysis and the simulation (default: one per core)\n"
+        "  --seed N         seed of the simulation (default 1)\n"
+        "  --bet N          bet size in credits, 5 to 100 in steps of 5 (default 10)\n"
+        "  --play-shoe      let the table reshuffle only when it must, instead of dealing every\n"
+        "                   deal from a new shoe as the analysis assumes\n"
+        "  --chart FILE     draw the strategy chart as a PNG picture\n"
+        "  --quiet          print the figures only, not the chart");
 }
 
 } // namespace
@@ -22,41 +33,100 @@ int main(int argc, char** argv)
 {
     int bet = 10;
     int threads = 0;
+    uint64_t deals = 1'000'000;
+    uint64_t seed = 1;
+    bool freshShoe = true;
+    bool quiet = false;
+    std::string chartFile;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
-        auto value = [&]() -> long {
+        auto value = [&]() -> std::string {
             if (i + 1 >= argc) {
                 usage();
                 std::exit(2);
             }
-            return std::strtol(argv[++i], nullptr, 10);
+            return argv[++i];
         };
         if (arg == "--bet")
-            bet = static_cast<int>(value());
+            bet = std::atoi(value().c_str());
         else if (arg == "--threads")
-            threads = static_cast<int>(value());
+            threads = std::atoi(value().c_str());
+        else if (arg == "--deals")
+            deals = std::strtoull(value().c_str(), nullptr, 10);
+        else if (arg == "--seed")
+            seed = std::strtoull(value().c_str(), nullptr, 10);
+        else if (arg == "--play-shoe")
+            freshShoe = false;
+        else if (arg == "--chart")
+            chartFile = value();
+        else if (arg == "--quiet")
+            quiet = true;
         else {
             usage();
             return arg == "--help" ? 0 : 2;
         }
     }
     if (bet < 5 || bet > 100 || bet % 5 != 0) {
-        std::fprintf(stderr, "the bet size is 5 to 100 in steps of 5\n");
+        std::fprintf(stderr, "tanvaro-odds: the bet size is 5 to 100 in steps of 5\n");
         return 2;
     }
 
     const auto t0 = std::chrono::steady_clock::now();
     cOddsAnalysis odds(cComposition::shoe(6), {bet, 5});
     odds.run(threads);
-    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+    const double analysisSeconds =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
 
-    std::printf("Analysis: %.3f s\n", seconds);
-    std::printf("Return to player at a bet of %d: %+.5f per credit bet (%.3f %%)\n\n", bet,
-                odds.expectedReturn(), 100 * (1 + odds.expectedReturn()));
+    std::printf("Analysis (6 decks without tens, bet %d): %.3f s\n", bet, analysisSeconds);
+    std::printf("  return to player   %+.5f per credit bet  (%.3f %%)\n", odds.expectedReturn(),
+                100 * (1 + odds.expectedReturn()));
     const cStrategyChart chart(odds);
-    std::fputs(chart.text().c_str(), stdout);
-    std::puts("Hands played otherwise than their row:");
-    for (const std::string& line : chart.exceptions())
-        std::printf("  %s\n", line.c_str());
+    if (!quiet) {
+        std::puts("");
+        std::fputs(chart.text().c_str(), stdout);
+        std::puts("Two-card hands played otherwise than their row:");
+        for (const std::string& line : chart.exceptions())
+            std::printf("  %s\n", line.c_str());
+    }
+
+    if (!chartFile.empty()) {
+#ifdef TANVARO_ODDS_CHART
+        if (!cChartPainter(chart, odds).save(chartFile)) {
+            std::fprintf(stderr, "tanvaro-odds: could not write %s\n", chartFile.c_str());
+            return 1;
+        }
+        std::printf("Chart written to %s\n", chartFile.c_str());
+#else
+        std::fprintf(stderr, "tanvaro-odds: built without Qt, no chart\n");
+        return 1;
+#endif
+    }
+
+    if (deals == 0)
+        return 0;
+    cTableSimulation::Options so;
+    so.deals = deals;
+    so.threads = threads;
+    so.seed = seed;
+    so.betSize = bet;
+    so.freshShoe = freshShoe;
+    const cTableSimulation::Report r = cTableSimulation(odds, so).run();
+    const double perCore = r.tally.deals / r.seconds / r.threads;
+    std::printf("\nSimulation through the table controller (%s): %llu deals on %d threads, %.1f s\n",
+                freshShoe ? "a new shoe every deal" : "shoe played down to the reshuffle",
+                static_cast<unsigned long long>(r.tally.deals), r.threads, r.seconds);
+    std::printf("  speed              %.0f deals per second per thread\n", perCore);
+    std::printf("  return to player   %+.5f per credit bet, 95 %% interval %+.5f to %+.5f\n",
+                r.meanReturn, r.meanReturn - r.halfWidth95, r.meanReturn + r.halfWidth95);
+    const double gap = odds.expectedReturn() - r.meanReturn;
+    std::printf("  analysis - simulation %+.5f: %s the simulation's 95 %% interval\n", gap,
+                std::abs(gap) <= r.halfWidth95 ? "within" : "OUTSIDE");
+    if (r.tally.strategyMisses)
+        std::printf("  decisions without an analysed play: %llu\n",
+                    static_cast<unsigned long long>(r.tally.strategyMisses));
+    std::puts("  results (per deal):");
+    for (const auto& [name, n] : r.tally.results)
+        std::printf("    %-54s %12llu  %.6f\n", name.c_str(), static_cast<unsigned long long>(n),
+                    static_cast<double>(n) / r.tally.deals);
     return 0;
 }
