@@ -1,0 +1,103 @@
+#!/usr/bin/env bash
+# Records every clip of tools/voice-lines.txt into assets/Sounds/<folder>/<number>.wav with
+# espeak-ng, trimmed and levelled with sox: 16-bit PCM, mono, 22050 Hz, at most 3.9 s. Big wins
+# and the super wins (misc 3 to 7) open with a short synthesised fanfare. Voice, pitch and speed
+# change from clip to clip so the table does not sound like one speaker.
+#
+#   tools/record-voices.sh [sounds folder]      (default: assets/Sounds)
+set -euo pipefail
+cd "$(dirname "$0")/.."
+lines=tools/voice-lines.txt
+out=${1:-assets/Sounds}
+limit=3.9
+
+for tool in espeak-ng sox soxi; do
+    command -v "$tool" >/dev/null || { echo "record-voices: $tool is missing (scripts/setup.sh installs it)" >&2; exit 1; }
+done
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+voices=(en-us+m3 en-gb+f2 en-us+m7 en-gb-x-rp+f4 en-gb-scotland+m1 en-us+f3 en-029+m2
+        en-us-nyc+m5 en-gb+f1 en-us+m4 en-gb-x-rp+m6 en-us+f5)
+sox_opts=(-D -r 22050 -c 1 -b 16) # no dither, so a rerun writes the same bytes
+
+# A rising arpeggio and a held chord; $1 the number of arpeggio notes, $2 the key as a ratio.
+fanfare() {
+    local notes=$1 key=$2 file=$3 parts=() i f
+    local scale=(392.00 523.25 659.25 783.99 1046.50)
+    for ((i = 5 - notes; i < 5; i++)); do
+        f=$(awk -v a="${scale[$i]}" -v k="$key" 'BEGIN{printf "%.2f", a*k}')
+        sox -n "${sox_opts[@]}" "$work/note$i.wav" synth 0.085 square "$f" square "$(awk -v f="$f" 'BEGIN{print f*2}')" \
+            remix - vol 0.22 fade q 0.004 0.085 0.02
+        parts+=("$work/note$i.wav")
+    done
+    local c1 c2 c3
+    c1=$(awk -v k="$key" 'BEGIN{printf "%.2f", 523.25*k}')
+    c2=$(awk -v k="$key" 'BEGIN{printf "%.2f", 659.25*k}')
+    c3=$(awk -v k="$key" 'BEGIN{printf "%.2f", 783.99*k}')
+    sox -n -D -r 22050 -c 3 -b 16 "$work/chord3.wav" synth 0.34 square "$c1" square "$c2" square "$c3"
+    sox -D "$work/chord3.wav" "${sox_opts[@]}" "$work/chord.wav" remix - vol 0.16 fade q 0.005 0.34 0.18
+    sox -n "${sox_opts[@]}" "$work/gap.wav" trim 0 0.06
+    sox -D "${parts[@]}" "$work/chord.wav" "$work/gap.wav" "$file"
+}
+
+duration() { soxi -D "$1"; }
+
+record() {
+    local folder=$1 number=$2 text=$3 index=$4
+    local voice=${voices[$(((index * 7) % ${#voices[@]}))]}
+    local pitch=$((32 + (index * 13) % 36))
+    local speed=$((160 + (index * 11) % 36))
+    local target="$out/$folder/$number.wav"
+    mkdir -p "$out/$folder"
+
+    espeak-ng -v "$voice" -p "$pitch" -s "$speed" -w "$work/raw.wav" "$text"
+    # Trim the silence at both ends, level the voice, and resample to the clip format.
+    sox -D "$work/raw.wav" "${sox_opts[@]}" "$work/speech.wav" \
+        silence 1 0.02 0.4% reverse silence 1 0.02 0.4% reverse norm -2 pad 0.03 0.08
+
+    local intro=""
+    case "$folder/$number" in
+    "big win/"*) intro="$work/fanfare.wav"; fanfare 3 "$(awk -v i="$index" 'BEGIN{k[0]=1;k[1]=1.1225;k[2]=0.8909; print k[i%3]}')" "$intro" ;;
+    misc/[3-7]) intro="$work/fanfare.wav"; fanfare 5 1 "$intro" ;;
+    esac
+
+    local room=$limit
+    if [ -n "$intro" ]; then
+        room=$(awk -v l="$limit" -v f="$(duration "$intro")" 'BEGIN{print l - f}')
+    fi
+    local spoken
+    spoken=$(duration "$work/speech.wav")
+    if awk -v s="$spoken" -v r="$room" 'BEGIN{exit !(s > r)}'; then
+        # Too long for the clip: speak faster rather than cut words off.
+        local factor
+        factor=$(awk -v s="$spoken" -v r="$room" 'BEGIN{printf "%.3f", s / (r - 0.02)}')
+        sox -D "$work/speech.wav" "$work/fast.wav" tempo -s "$factor"
+        mv "$work/fast.wav" "$work/speech.wav"
+    fi
+    if [ -n "$intro" ]; then
+        sox -D "$intro" "$work/speech.wav" "$target"
+    else
+        cp "$work/speech.wav" "$target"
+    fi
+}
+
+folder=""
+index=0
+count=0
+while IFS= read -r line || [ -n "$line" ]; do
+    case "$line" in
+    "" | "#"*) continue ;;
+    "["*"]") folder=${line#[}; folder=${folder%]} ;;
+    *)
+        [ -n "$folder" ] || { echo "record-voices: line before any [folder]: $line" >&2; exit 1; }
+        number=${line%% *}
+        text=${line#* }
+        record "$folder" "$number" "$text" "$index"
+        index=$((index + 1))
+        count=$((count + 1))
+        ;;
+    esac
+done <"$lines"
+echo "record-voices: $count clips in $out ($(du -sh "$out" | cut -f1))"
