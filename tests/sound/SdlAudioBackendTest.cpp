@@ -1,0 +1,222 @@
+// Real playback through SDL2_mixer, with SDL's "disk" driver writing what would be heard to a
+// raw file (signed 16-bit stereo at 44100 Hz, the format the backend asks for).
+#include "sound/cSdlAudioBackend.h"
+#include "sound/frmSoundManager.h"
+
+#include "StackedSource.h"
+#include "cMemoryStore.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <thread>
+#include <vector>
+
+namespace fs = std::filesystem;
+using namespace std::chrono_literals;
+
+namespace {
+
+constexpr int rate = cSdlAudioBackend::sampleRate;
+
+void put16(std::ofstream& out, uint16_t v) { out.put(char(v & 0xff)).put(char(v >> 8)); }
+void put32(std::ofstream& out, uint32_t v) { put16(out, uint16_t(v & 0xffff)), put16(out, uint16_t(v >> 16)); }
+
+// A stereo square wave of +-amplitude, in the device's own format so that its samples reach the
+// output unchanged.
+void writeWav(const fs::path& path, int16_t amplitude, double seconds)
+{
+    fs::create_directories(path.parent_path());
+    const uint32_t frames = uint32_t(seconds * rate);
+    std::ofstream out(path, std::ios::binary);
+    out.write("RIFF", 4), put32(out, 36 + frames * 4), out.write("WAVEfmt ", 8);
+    put32(out, 16), put16(out, 1), put16(out, 2), put32(out, rate), put32(out, rate * 4);
+    put16(out, 4), put16(out, 16), out.write("data", 4), put32(out, frames * 4);
+    for (uint32_t i = 0; i < frames; ++i) {
+        const int16_t v = (i / 50) % 2 ? amplitude : int16_t(-amplitude);
+        put16(out, uint16_t(v)), put16(out, uint16_t(v));
+    }
+}
+
+class SdlAudioBackendTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        dir = fs::temp_directory_path() /
+              ("tanvaro-sound-" + std::to_string(::getpid()) + "-" +
+               ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+        output = dir / "out.raw";
+        ::setenv("SDL_AUDIODRIVER", "disk", 1);
+        ::setenv("SDL_DISKAUDIOFILE", output.c_str(), 1);
+    }
+    void TearDown() override { fs::remove_all(dir); }
+
+    // The left channel of everything written so far.
+    std::vector<int16_t> heard() const
+    {
+        std::ifstream in(output, std::ios::binary);
+        std::vector<int16_t> left;
+        int16_t frame[2];
+        while (in.read(reinterpret_cast<char*>(frame), sizeof frame))
+            left.push_back(frame[0]);
+        return left;
+    }
+
+    static long framesOf(const std::vector<int16_t>& samples, int16_t amplitude)
+    {
+        return std::count_if(samples.begin(), samples.end(),
+                             [&](int16_t s) { return s == amplitude || s == -amplitude; });
+    }
+
+    static long firstOf(const std::vector<int16_t>& samples, int16_t amplitude)
+    {
+        for (size_t i = 0; i < samples.size(); ++i)
+            if (samples[i] == amplitude || samples[i] == -amplitude)
+                return long(i);
+        return -1;
+    }
+
+    static long lastOf(const std::vector<int16_t>& samples, int16_t amplitude)
+    {
+        for (size_t i = samples.size(); i-- > 0;)
+            if (samples[i] == amplitude || samples[i] == -amplitude)
+                return long(i);
+        return -1;
+    }
+
+    // How many complete alerts the output holds.
+    static int alertsIn(const std::vector<int16_t>& samples)
+    {
+        std::vector<int16_t> alert;
+        const std::vector<int16_t> stereo = cSdlAudioBackend::alertSamples();
+        for (size_t i = 0; i < stereo.size(); i += 2)
+            alert.push_back(stereo[i]);
+        int count = 0;
+        auto from = samples.begin();
+        while ((from = std::search(from, samples.end(), alert.begin(), alert.end())) != samples.end()) {
+            ++count;
+            from += long(alert.size());
+        }
+        return count;
+    }
+
+    bool waitUntil(const std::function<bool()>& condition) const
+    {
+        for (auto deadline = std::chrono::steady_clock::now() + 10s;
+             std::chrono::steady_clock::now() < deadline; std::this_thread::sleep_for(5ms))
+            if (condition())
+                return true;
+        return false;
+    }
+
+    fs::path dir;
+    fs::path output;
+};
+
+} // namespace
+
+TEST_F(SdlAudioBackendTest, ClipSamplesReachTheOutput)
+{
+    writeWav(dir / "clip.wav", 6000, 0.3);
+    {
+        cSdlAudioBackend audio;
+        audio.playFile((dir / "clip.wav").string(), {});
+    }
+    const auto samples = heard();
+    EXPECT_EQ(framesOf(samples, 6000), long(0.3 * rate));
+    EXPECT_EQ(lastOf(samples, 6000) - firstOf(samples, 6000) + 1, long(0.3 * rate));
+    EXPECT_EQ(alertsIn(samples), 0);
+}
+
+TEST_F(SdlAudioBackendTest, SecondSoundCutsTheFirstShort)
+{
+    writeWav(dir / "long.wav", 4000, 3.0);
+    writeWav(dir / "short.wav", 12000, 0.3);
+    long longFramesAtCut = 0;
+    {
+        cSdlAudioBackend audio;
+        std::atomic<bool> longReturned{false};
+        std::thread first([&] {
+            audio.playFile((dir / "long.wav").string(), {});
+            longReturned = true;
+        });
+        ASSERT_TRUE(waitUntil([&] { return framesOf(heard(), 4000) > 0; }));
+        longFramesAtCut = framesOf(heard(), 4000);
+        audio.playFile((dir / "short.wav").string(), {});
+        EXPECT_TRUE(longReturned) << "the first sound's player still waits";
+        first.join();
+    }
+    const auto samples = heard();
+    EXPECT_EQ(framesOf(samples, 12000), long(0.3 * rate));
+    EXPECT_LT(framesOf(samples, 4000), long(1.5 * rate));
+    EXPECT_LT(lastOf(samples, 4000), firstOf(samples, 12000)) << "the two sounds overlap";
+    EXPECT_GT(longFramesAtCut, 0);
+}
+
+TEST_F(SdlAudioBackendTest, ClosingTheManagerStopsTheBackgroundSoundWithin100ms)
+{
+    writeWav(dir / "Sounds/startup/1.wav", 4000, 3.0);
+    cMemoryStore store;
+    cSdlAudioBackend audio;
+    long framesAtClose = 0;
+    {
+        frmSoundManager manager(store, audio, dir, StackedSource().source());
+        manager.setPlayStatus(true);
+        manager.pumpTheJam("startup");
+        ASSERT_TRUE(waitUntil([&] { return framesOf(heard(), 4000) > 0; }));
+        framesAtClose = framesOf(heard(), 4000);
+        const auto start = std::chrono::steady_clock::now();
+        manager.close();
+        EXPECT_LT(std::chrono::steady_clock::now() - start, 100ms);
+    }
+    // Let the device go on writing for a while: nothing more of the clip may come.
+    std::this_thread::sleep_for(300ms);
+    const long framesAfter = framesOf(heard(), 4000);
+    EXPECT_LE(framesAfter, framesAtClose + rate / 10);
+    EXPECT_LT(framesAfter, long(3.0 * rate));
+}
+
+TEST_F(SdlAudioBackendTest, MissingOrCorruptFilePlaysTheAlertAndTheNumberAdvances)
+{
+    // big win 1 is missing, 2 is not a WAV, 3 is a good clip.
+    fs::create_directories(dir / "Sounds/big win");
+    std::ofstream(dir / "Sounds/big win/2.wav", std::ios::binary) << "RIFF\x10\0\0\0WAVEjunk and more junk";
+    writeWav(dir / "Sounds/big win/3.wav", 7000, 0.2);
+    StackedSource stacked;
+    stacked.queue(35, 1);
+    cMemoryStore store;
+    cSdlAudioBackend audio;
+    frmSoundManager manager(store, audio, dir, stacked.source());
+    manager.setPlayStatus(true);
+
+    manager.pumpTheJam("big win");
+    EXPECT_TRUE(waitUntil([&] { return alertsIn(heard()) == 1; }));
+    manager.pumpTheJam("big win");
+    EXPECT_TRUE(waitUntil([&] { return alertsIn(heard()) == 2; }));
+    manager.pumpTheJam("big win");
+    EXPECT_TRUE(waitUntil([&] { return framesOf(heard(), 7000) == long(0.2 * rate); }));
+    manager.close();
+}
+
+TEST_F(SdlAudioBackendTest, WithoutAnAudioDeviceTheGameIsSilentAndSaysSoOnce)
+{
+    ::setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
+    writeWav(dir / "clip.wav", 6000, 2.0);
+    cSdlAudioBackend audio;
+    ::testing::internal::CaptureStderr();
+    const auto start = std::chrono::steady_clock::now();
+    audio.playFile((dir / "clip.wav").string(), {});
+    audio.playFile((dir / "missing.wav").string(), {});
+    const auto elapsed = std::chrono::steady_clock::now() - start;
+    const std::string said = ::testing::internal::GetCapturedStderr();
+    EXPECT_LT(elapsed, 1s) << "a silent game does not wait out the clip";
+    EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
+    EXPECT_FALSE(fs::exists(output));
+}
