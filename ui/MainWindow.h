@@ -1,0 +1,146 @@
+#pragma once
+
+#include "model/RandomSource.h"
+#include "table/ITableHost.h"
+#include "table/TableControls.h"
+
+#include <QPixmap>
+#include <QString>
+#include <QWidget>
+
+#include <array>
+#include <functional>
+#include <map>
+#include <memory>
+#include <vector>
+
+class cTableController;
+class cTableFrame;
+class ISettingsStore;
+class ISoundRequests;
+class QComboBox;
+class QLabel;
+class QProgressBar;
+class QPushButton;
+
+// The game's one window: the card table with its fixed layout. Every button hands off to the
+// table controller; after each handler (and at every forced repaint inside one) the widgets are
+// brought in line with the controller's description of the controls.
+class MainWindow : public QWidget, public ITableHost {
+    Q_OBJECT
+public:
+    using MessageFn = std::function<void(const QString&)>;
+
+    // `assetRoot` is the folder that holds "Cards"; `random` deals the shoe.
+    MainWindow(ISettingsStore& store, ISoundRequests& sound, RandomSource random,
+               const QString& assetRoot, QWidget* parent = nullptr);
+    ~MainWindow() override;
+
+    // Loads every picture and sets the table up for the first deal. False when a picture could
+    // not be read; the player has then been told which file, and the program should end.
+    bool Form_Load();
+
+    // Where message boxes go (tests record them instead of showing them).
+    void setMessagePresenter(MessageFn presenter) { showMessage = std::move(presenter); }
+    // Runs when the window closes, by Cash Out or by the close box: closes the sound manager.
+    void setUnloadHandler(std::function<void()> handler) { onUnload = std::move(handler); }
+
+    cTableController& controller() { return *table; }
+    const QString& assetRoot() const { return assets; }
+
+    // The accessible description of what a picture place shows ("Ace of spades", "Win").
+    static QString describe(const Picture& picture);
+
+    // ITableHost
+    void repaintNow() override;
+    void sleepMs(int milliseconds) override;
+    void messageBox(const std::string& text) override;
+    bool showResetBalanceDialog() override;
+    void closeWindow() override;
+
+    // Controls, named as their object names. Control arrays are named "<array>_<index>".
+    cTableFrame* Frame2;
+    QLabel* picDealerResults;
+    std::vector<QLabel*> dealerCard;
+    cTableFrame* Frame1;
+    QLabel* picResults;
+    std::vector<QLabel*> playerCard;
+
+    QLabel* lblDealerTotal;
+    QLabel* lblPlayerTotal1;
+    QLabel* lblCurrentBet;
+    QLabel* lblLastWin;
+    QLabel* lblCredits;
+    QPushButton* cmdReset;
+    QLabel* lblSplitHeader;
+    QComboBox* cboPlaySounds;
+    QLabel* picBonus;
+    cTableFrame* frmShoe;
+    QProgressBar* pbShoe;
+    QPushButton* cmdPlay;
+    QPushButton* cmdHit;
+    QPushButton* cmdStand;
+    QPushButton* cmdDoubleDown;
+    QPushButton* cmdSurrender;
+    QPushButton* cmdSplit;
+    QPushButton* cmdInsurance;
+    QPushButton* cmdBetUp;
+    QLabel* lblBet;
+    QPushButton* cmdBetDown;
+    QPushButton* cmdCashOut;
+    QPushButton* cmdSpeed;
+    QPushButton* cmdAbout;
+
+    std::array<cTableFrame*, TableControls::smallFrames> frmSmallHand;
+    std::array<QLabel*, TableControls::smallFrames * TableControls::smallPlaces> splitPic;
+    std::array<std::vector<QLabel*>, TableControls::smallFrames> splitPicExtra;
+    std::array<QLabel*, TableControls::smallFrames> splitTotal;
+
+public slots:
+    void cmdPlay_Click();
+    void cmdHit_Click();
+    void cmdStand_Click();
+    void cmdDoubleDown_Click();
+    void cmdSurrender_Click();
+    void cmdSplit_Click();
+    void cmdInsurance_Click();
+    void cmdSpeed_Click();
+    void cmdBetUp_Click();
+    void cmdBetDown_Click();
+    void cmdReset_Click();
+    void cmdCashOut_Click();
+    void cmdAbout_Click();
+    void cboPlaySounds_Validate();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void closeEvent(QCloseEvent* event) override; // Form_Unload
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void buildLayout();
+    void applyControls();
+    void applyPlace(QLabel* label, const PicturePlace& place);
+    void applyCardRow(QWidget* frame, std::vector<QLabel*>& labels,
+                      const std::vector<PicturePlace>& places, const char* name,
+                      const std::array<int, TableControls::cardPlaces>& designLefts,
+                      QLabel* resultPicture);
+    void applySplitFrame(int frame);
+    QLabel* makePicturePlace(QWidget* parent, const QString& name, const QRect& place);
+    QPixmap pictureFor(const Picture& picture) const;
+    bool loadPicture(const QString& relativePath, QPixmap& into);
+    QWidget* focusWidgetFor(FocusTarget target) const;
+
+    ISettingsStore& store;
+    ISoundRequests& sound;
+    QString assets;
+    std::unique_ptr<cTableController> table;
+    MessageFn showMessage;
+    std::function<void()> onUnload;
+
+    QPixmap background;
+    std::map<PictureRole, QPixmap> resultPictures;
+    std::array<QPixmap, 52> cardPictures;
+    std::array<QPixmap, 52> smallCardPictures;
+    uint32_t focusRequestsSeen = 0;
+};

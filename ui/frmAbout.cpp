@@ -1,0 +1,114 @@
+#include "frmAbout.h"
+
+#include "cWindowLook.h"
+
+#include <QLabel>
+#include <QPushButton>
+
+namespace {
+
+struct AboutLabel {
+    const char* name;
+    QRect place;
+    const char* text;
+    enum Look { Default, Title, Version, Heading, Teal } look;
+};
+
+const AboutLabel aboutLabels[] = {
+    {"Label6", {24, 48, 169, 33}, "Tanvaro!", AboutLabel::Title},
+    {"Label8", {112, 80, 65, 25}, "v 2.9", AboutLabel::Version},
+    {"Label21", {32, 104, 65, 17}, "March 2007", AboutLabel::Default},
+    {"Label3", {8, 136, 217, 25}, "What's different in Tanvaro:", AboutLabel::Heading},
+    {"Label23", {16, 160, 145, 17}, "There are no 10s in the deck!", AboutLabel::Default},
+    {"Label22", {16, 176, 129, 17}, "A player 21 always wins.", AboutLabel::Default},
+    {"Label20", {16, 192, 257, 17}, "Player blackjack beats dealer blackjack.", AboutLabel::Default},
+    {"Label19", {16, 208, 209, 17}, "Player may double on any number of cards.", AboutLabel::Default},
+    {"Label5", {16, 224, 249, 17}, "Player may hit and double down after splitting aces",
+     AboutLabel::Default},
+    {"Label4", {16, 240, 209, 17}, "Bonus hands!  (see bonus pay table)", AboutLabel::Default},
+    {"Label24", {16, 256, 297, 17}, "Suited 7-7-7 when the dealer has a seven face up pays $1000",
+     AboutLabel::Default},
+    {"Label25", {24, 272, 273, 17}, "for bets of $5-$24 and $5000 for bets of $25 or over.",
+     AboutLabel::Default},
+    {"Label14", {48, 296, 161, 25}, "Dealer Hits Soft 17!", AboutLabel::Teal},
+    {"Label13", {8, 328, 169, 25}, "Basic Button Functions:", AboutLabel::Heading},
+    {"Label9", {24, 352, 209, 17}, "Max Bet - Bet 100 credits on all three bets", AboutLabel::Default},
+    {"Label11", {24, 368, 337, 17}, "Hit - The current hand gets another card", AboutLabel::Default},
+    {"Label1", {24, 384, 289, 17}, "Stand - Stop adding cards to the current hand",
+     AboutLabel::Default},
+    {"Label10", {24, 400, 289, 17}, "Surrender - Take back half your bet and forfeit the hand",
+     AboutLabel::Default},
+    {"Label7", {24, 416, 329, 17},
+     "Double Down - Double your bet, and add only ONE card to the hand", AboutLabel::Default},
+    {"Label12", {24, 432, 289, 17}, "Click on the CASH OUT button to save the game and Quit",
+     AboutLabel::Default},
+};
+
+} // namespace
+
+frmAbout::frmAbout(QWidget* parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("frmAbout"));
+    setWindowTitle(QStringLiteral("About"));
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
+                   Qt::MSWindowsFixedSizeDialogHint);
+    setFixedSize(403, 631);
+    setModal(true);
+    setFont(cWindowLook::defaultFont());
+    setAutoFillBackground(true);
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, QColor(128, 255, 128));
+    pal.setColor(QPalette::WindowText, Qt::black);
+    setPalette(pal);
+
+    // The button first, so it holds the focus when the window opens.
+    cmdClose = new QPushButton(QStringLiteral("&OK"), this);
+    cmdClose->setObjectName(QStringLiteral("cmdClose"));
+    cmdClose->setGeometry(304, 592, 73, 29);
+    cmdClose->setDefault(true);
+    cmdClose->setFocus();
+    connect(cmdClose, &QPushButton::clicked, this, &frmAbout::cmdClose_Click);
+
+    const QColor green(0, 128, 0);
+    const QColor teal(0, 128, 128);
+    for (const auto& spec : aboutLabels) {
+        auto* label = new QLabel(QString::fromUtf8(spec.text), this);
+        label->setObjectName(QString::fromLatin1(spec.name));
+        label->setGeometry(spec.place);
+        label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        QFont font = cWindowLook::defaultFont();
+        QPalette labelPal = label->palette();
+        switch (spec.look) {
+        case AboutLabel::Default:
+            break;
+        case AboutLabel::Title:
+            font = QFont(cWindowLook::serifFamily());
+            font.setPointSizeF(24);
+            font.setBold(true);
+            font.setUnderline(true);
+            labelPal.setColor(QPalette::WindowText, green);
+            break;
+        case AboutLabel::Version:
+            font.setPointSizeF(18);
+            labelPal.setColor(QPalette::WindowText, green);
+            break;
+        case AboutLabel::Heading:
+            font.setPointSizeF(12);
+            font.setUnderline(true);
+            break;
+        case AboutLabel::Teal:
+            font.setPointSizeF(12);
+            font.setBold(true);
+            labelPal.setColor(QPalette::WindowText, teal);
+            break;
+        }
+        label->setFont(font);
+        label->setPalette(labelPal);
+    }
+}
+
+void frmAbout::cmdClose_Click()
+{
+    accept();
+}

@@ -1,0 +1,103 @@
+#include "frmResetBalance.h"
+
+#include "cBalanceEntry.h"
+#include "table/ISettingsStore.h"
+
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+const QString frmResetBalance::notANumberMessage = QStringLiteral("Um... try entering a number!");
+const QString frmResetBalance::negativeMessage =
+    QStringLiteral("     Think positive!     \r\n\r\nStart with a positive number!");
+const QString frmResetBalance::tooLargeMessage =
+    QStringLiteral("That is more than the table can hold!\r\n\r\n"
+                   "Enter a balance of 32767 or less.");
+const QString frmResetBalance::notSavedMessage =
+    QStringLiteral("Your new balance could not be saved.\r\n\r\n"
+                   "Check that your settings folder can be written to, then try again.");
+
+frmResetBalance::frmResetBalance(ISettingsStore& store, MessageFn message, QWidget* parent)
+    : QDialog(parent), store(store), message(std::move(message))
+{
+    setObjectName(QStringLiteral("frmResetBalance"));
+    setWindowTitle(QStringLiteral("Reset Balance"));
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
+                   Qt::MSWindowsFixedSizeDialogHint);
+    setFixedSize(190, 112);
+    setModal(true);
+    setAutoFillBackground(true);
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, QColor(192, 255, 255));
+    setPalette(pal);
+
+    Label1 = new QLabel(QStringLiteral("Enter your new balance:"), this);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    Label1->setGeometry(23, 16, 129, 17);
+
+    txtCreds = new QLineEdit(this);
+    txtCreds->setObjectName(QStringLiteral("txtCreds"));
+    txtCreds->setGeometry(79, 40, 73, 19);
+    txtCreds->setAccessibleName(QStringLiteral("New balance"));
+
+    cmdOK = new QPushButton(QStringLiteral("&OK"), this);
+    cmdOK->setObjectName(QStringLiteral("cmdOK"));
+    cmdOK->setGeometry(120, 80, 57, 25);
+    cmdOK->setDefault(true);
+
+    cmdCancel = new QPushButton(QStringLiteral("&Cancel"), this);
+    cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
+    cmdCancel->setGeometry(8, 80, 57, 25);
+    cmdCancel->setAutoDefault(false);
+
+    setTabOrder(txtCreds, cmdOK);
+    setTabOrder(cmdOK, cmdCancel);
+    txtCreds->setFocus();
+
+    connect(cmdOK, &QPushButton::clicked, this, &frmResetBalance::cmdOK_Click);
+    connect(cmdCancel, &QPushButton::clicked, this, &frmResetBalance::cmdCancel_Click);
+}
+
+void frmResetBalance::cmdOK_Click()
+{
+    const auto entry = cBalanceEntry::parse(txtCreds->text().toStdString());
+    switch (entry.verdict) {
+    case cBalanceEntry::Verdict::NotANumber:
+        message(notANumberMessage);
+        return;
+    case cBalanceEntry::Verdict::Negative:
+        message(negativeMessage);
+        return;
+    case cBalanceEntry::Verdict::TooLarge:
+        message(tooLargeMessage);
+        return;
+    case cBalanceEntry::Verdict::Accepted:
+        break;
+    }
+    // The table reads the new balance back from the store, so a failed write must not close the
+    // dialog as if it had worked.
+    if (!store.writeBalance(entry.value)) {
+        message(notSavedMessage);
+        return;
+    }
+    m_reallyReset = true;
+    accept();
+}
+
+void frmResetBalance::cmdCancel_Click()
+{
+    m_reallyReset = false;
+    reject();
+}
+
+void frmResetBalance::keyPressEvent(QKeyEvent* event)
+{
+    // Escape does not dismiss this dialog; only Cancel or the close box do.
+    if (event->key() == Qt::Key_Escape) {
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
