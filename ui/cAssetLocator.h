@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+// Finds the folder that holds the game's "Cards" and "Sounds" folders, and makes the window's
+// built-in pictures (":/tanvaro/...") available.
+class cAssetLocator {
+public:
+    // The folders to look in, best first: beside the program, then the working folder.
+    static QStringList candidates();
+
+    // The first candidate holding both "Cards" and "Sounds"; empty when none does.
+    static QString findRoot(const QStringList& candidates = cAssetLocator::candidates());
+
+    static bool holdsAssets(const QString& folder);
+
+    // Registers the built-in pictures: ":/tanvaro/background.png", ":/tanvaro/icon.png" and
+    // ":/tanvaro/paytable.png". They live in a static library, whose resource registration the
+    // linker drops unless something calls this; calling it more than once is harmless.
+    static void initResources();
+};

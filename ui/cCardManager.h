@@ -1,0 +1,39 @@
+#pragma once
+
+#include "model/cCard.h"
+
+#include <QPixmap>
+#include <QString>
+
+#include <array>
+
+// Loads the 52 large and 52 small card pictures once and hands them out by the card's deck value.
+class cCardManager {
+public:
+    // Loads "Cards/<name>.gif" then "Cards/small cards/<name>.gif" for deck(0) to deck(51), the
+    // name being the card's toString(), from under `root` (the working folder when empty). Stops
+    // at the first file that is missing or does not decode and returns false; failedFile() and
+    // errorString() then name it. Pictures loaded before the failure are dropped.
+    bool init(const std::array<cCard, 52>& deck, const QString& root = QString());
+
+    // The picture of deck value i. An index outside 0 to 51, or any index before a successful
+    // init, gives an empty (null) picture: a card place shows nothing rather than the program
+    // stopping in the middle of a deal.
+    const QPixmap& getImage(int i) const;
+    const QPixmap& getSmallImage(int i) const;
+
+    // The path of the file that stopped init, and "<path>: <reason>"; empty after a success.
+    const QString& failedFile() const { return failed; }
+    const QString& errorString() const { return error; }
+
+    // Loads one picture the same way (used by start-up for the card back and the result
+    // pictures). On failure returns false, leaves `picture` untouched and, when `error` is
+    // given, sets it to "<path>: <reason>".
+    static bool loadPicture(const QString& path, QPixmap& picture, QString* error = nullptr);
+
+private:
+    std::array<QPixmap, 52> images;
+    std::array<QPixmap, 52> smallImages;
+    QString failed;
+    QString error;
+};
