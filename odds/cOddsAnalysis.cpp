@@ -38,6 +38,8 @@ void cOddsAnalysis::run(int threads)
 
     rtp = 0;
     bjChance = 0;
+    byFirstChance = {};
+    byFirstReturn = {};
     const int T = cComposition::tenValue;
     const double sameFace = full.count(T) >= 2 ? (full.count(T) / 3.0 - 1) / (full.count(T) - 1) : 0;
     for (int a = 0; a < cComposition::ranks; ++a) {
@@ -51,14 +53,19 @@ void cOddsAnalysis::run(int threads)
                     const double ps = suitsChance(a, b, suits);
                     if (ps <= 0)
                         continue;
-                    if (a == T && b == T) {
-                        rtp += deal * ps * sameFace * first(a, b, suits, up, true).value;
-                        rtp += deal * ps * (1 - sameFace) * first(a, b, suits, up, false).value;
-                    } else {
-                        const OddsChoice& c = first(a, b, suits, up, a == b);
-                        rtp += deal * ps * c.value;
+                    auto count = [&](const OddsChoice& c, double p) {
+                        const int i = c.blackjack ? 5 : static_cast<int>(c.best);
+                        rtp += p * c.value;
+                        byFirstChance[i] += p;
+                        byFirstReturn[i] += p * c.value;
                         if (c.blackjack)
-                            bjChance += deal * ps;
+                            bjChance += p;
+                    };
+                    if (a == T && b == T) {
+                        count(first(a, b, suits, up, true), deal * ps * sameFace);
+                        count(first(a, b, suits, up, false), deal * ps * (1 - sameFace));
+                    } else {
+                        count(first(a, b, suits, up, a == b), deal * ps);
                     }
                 }
             }

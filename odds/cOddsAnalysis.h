@@ -56,8 +56,12 @@ public:
     // The return to player: the expected net result of a deal per credit of the opening bet,
     // playing the best first decision throughout (e.g. -0.004 is a house edge of 0.4 %).
     double expectedReturn() const { return rtp; }
-    // The chance that a deal opens with a player blackjack, and with a peeked dealer blackjack.
+    // The chance that a deal opens with a player blackjack.
     double playerBlackjackChance() const { return bjChance; }
+    // Chance of each first decision and its share of the return (index of OddsAction; 5: an
+    // opening blackjack, which ends the deal before any decision).
+    const std::array<double, 6>& firstChance() const { return byFirstChance; }
+    const std::array<double, 6>& firstReturn() const { return byFirstReturn; }
 
 private:
     cComposition full;
@@ -66,4 +70,6 @@ private:
     std::vector<std::unique_ptr<cUpCardOdds>> ups;
     double rtp = 0;
     double bjChance = 0;
+    std::array<double, 6> byFirstChance{};
+    std::array<double, 6> byFirstReturn{};
 };

@@ -72,6 +72,10 @@ void cTableSimulation::Tally::add(const Tally& other)
     strategyMisses += other.strategyMisses;
     for (const auto& [name, count] : other.results)
         results[name] += count;
+    for (size_t i = 0; i < firstDeals.size(); ++i) {
+        firstDeals[i] += other.firstDeals[i];
+        firstNet[i] += other.firstNet[i];
+    }
 }
 
 cTableSimulation::cTableSimulation(const cOddsAnalysis& odds, Options options)
@@ -105,6 +109,7 @@ cTableSimulation::Tally cTableSimulation::play(uint64_t deals, uint64_t seed) co
         table.cmdPlay_Click();
         const int up = rankOf(table.getDealerHand().getCard(2));
         bool split = false;
+        int first = 5; // a blackjack ends the deal before any decision
 
         while (table.isDealInProgress()) {
             const cHand& hand = table.getCurrentHand();
@@ -117,6 +122,7 @@ cTableSimulation::Tally cTableSimulation::play(uint64_t deals, uint64_t seed) co
                 const int b = rankOf(hand.getCard(2));
                 const bool pair = hand.getCard(1).getValue() == hand.getCard(2).getValue();
                 action = odds.first(a, b, suitsOf(hand), up, pair).best;
+                first = static_cast<int>(action);
             } else {
                 const int splitRank = hand.isFromSplit() ? rankOf(hand.getCard(1)) : -1;
                 if (hand.isFromSplit() && cards == 2 && ui.cmdSplit.visible &&
@@ -156,6 +162,8 @@ cTableSimulation::Tally cTableSimulation::play(uint64_t deals, uint64_t seed) co
         const int net = table.getCredits() - before;
         tally.net += net;
         tally.netSquares += static_cast<double>(net) * net;
+        ++tally.firstDeals[first];
+        tally.firstNet[first] += net;
 
         const bool dealerBlackjack = ui.picDealerResults.visible &&
                                      ui.picDealerResults.picture.role == PictureRole::Blackjack;

@@ -26,6 +26,9 @@ public:
         double netSquares = 0;    // sum of squared net results per deal, for the variance
         uint64_t strategyMisses = 0; // decisions the analysis had no entry for
         std::map<std::string, uint64_t> results; // by outcome and bonus name
+        // Deals and their net credits by the first decision (index of OddsAction; 5: blackjack).
+        std::array<uint64_t, 6> firstDeals{};
+        std::array<int64_t, 6> firstNet{};
         void add(const Tally& other);
     };
 

@@ -121,6 +121,14 @@ int main(int argc, char** argv)
     const double gap = odds.expectedReturn() - r.meanReturn;
     std::printf("  analysis - simulation %+.5f: %s the simulation's 95 %% interval\n", gap,
                 std::abs(gap) <= r.halfWidth95 ? "within" : "OUTSIDE");
+    std::puts("  by first decision:  chance (analysis, simulation)   return share (analysis, simulation +- 95 %)");
+    const char* names[] = {"stand", "hit", "double", "split", "surrender", "blackjack"};
+    for (int i = 0; i < 6; ++i) {
+        const double n = static_cast<double>(r.tally.deals);
+        const double share = r.tally.firstNet[i] / n / bet;
+        std::printf("    %-10s %9.6f %9.6f    %+9.6f %+9.6f\n", names[i], odds.firstChance()[i],
+                    r.tally.firstDeals[i] / n, odds.firstReturn()[i], share);
+    }
     if (r.tally.strategyMisses)
         std::printf("  decisions without an analysed play: %llu\n",
                     static_cast<unsigned long long>(r.tally.strategyMisses));
