@@ -29,9 +29,22 @@ void setEnabled(bool enabled, std::initializer_list<ButtonControl*> buttons)
 
 } // namespace
 
+namespace {
+
+// The shoe and the sound gate must draw from one stream: a seeded source copied into each would
+// give both the same numbers.
+RandomSource sharedSource(RandomSource random)
+{
+    auto source = std::make_shared<RandomSource>(std::move(random));
+    return [source](int16_t n) { return (*source)(n); };
+}
+
+} // namespace
+
 cTableController::cTableController(RandomSource random, ITableHost& host, ISoundRequests& sound,
                                    ISettingsStore& store)
-    : random(random), host(host), sound(sound), store(store), shoe(random)
+    : random(sharedSource(std::move(random))), host(host), sound(sound), store(store),
+      shoe(this->random)
 {
 }
 

@@ -1,5 +1,8 @@
 #include "TableFixture.h"
 
+#include "model/cSeededRandom.h"
+
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -394,4 +397,29 @@ TEST_F(TableTest, BalanceStopsAtTheTopOfTheRangeInsteadOfWrapping)
     EXPECT_EQ(result(), PictureRole::Bonus7sVs7);
     EXPECT_EQ(lastWin(), "5000");
     EXPECT_EQ(credits(), "32767");
+}
+
+TEST(Table, ShoeAndSoundGateDrawFromOneStream)
+{
+    // A source that keeps its own count by value: were the shoe and the gate each given a copy,
+    // the counts seen would start over and repeat.
+    auto seen = std::make_shared<std::vector<int>>();
+    RandomSource counting = [seen, calls = 0, rng = cSeededRandom(5)](int16_t n) mutable {
+        seen->push_back(calls++);
+        return rng(n);
+    };
+    FakeHost host;
+    FakeSound sound;
+    FakeStore store;
+    store.soundLevel = 5;
+    cTableController t(counting, host, sound, store);
+    t.startUp();
+    for (int deal = 0; deal < 20; ++deal) {
+        t.cmdPlay_Click();
+        if (t.isDealInProgress())
+            t.cmdStand_Click();
+    }
+    ASSERT_GT(seen->size(), 80u);
+    for (size_t i = 0; i < seen->size(); ++i)
+        ASSERT_EQ((*seen)[i], static_cast<int>(i));
 }
