@@ -34,7 +34,7 @@ QImage cContactSheet::build(const QString& cardsDir, QString* error)
     const int width = kMargin * 2 + cols * (kCardW + kGap);
     const int largeRows = 4 * (kCardH + kLabel + kGap);
     const int smallRows = 4 * (33 * kSmallZoom + kLabel + kGap);
-    const int bannerRows = 2 * (kCardH + kLabel + kGap);
+    const int bannerRows = kCardH + kLabel + kGap;
     const int height = kMargin * 2 + 3 * 22 + largeRows + smallRows + bannerRows;
 
     QImage sheet(width, height, QImage::Format_RGB32);
