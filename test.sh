@@ -10,3 +10,30 @@ ctest --test-dir build --output-on-failure -j "$(nproc)"
 cmake -S . -B build-tsan -G Ninja -DTANVARO_SANITIZE=thread -DTANVARO_GUI=OFF -DTANVARO_BENCH=OFF >/dev/null
 cmake --build build-tsan --target sound_tests
 SDL_AUDIODRIVER=dummy build-tsan/tests/sound_tests --gtest_brief=1
+
+# The whole suite once more under AddressSanitizer and UndefinedBehaviorSanitizer. Leak checking
+# stays on; scripts/lsan.supp lists the leaks of libraries below us (fontconfig, SDL's per-thread
+# storage) that are not ours to fix.
+cmake -S . -B build-asan -G Ninja -DTANVARO_SANITIZE=address,undefined -DTANVARO_BENCH=OFF >/dev/null
+cmake --build build-asan
+ASAN_OPTIONS=detect_stack_use_after_return=1:strict_string_checks=1 \
+UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+LSAN_OPTIONS="suppressions=$PWD/scripts/lsan.supp:print_suppressions=0" \
+    ctest --test-dir build-asan --output-on-failure -j "$(nproc)"
+
+# A short run of each fuzzer from its committed corpus; new finds go to a scratch folder.
+if command -v clang++ >/dev/null; then
+    CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DTANVARO_FUZZ=ON -DTANVARO_BENCH=OFF >/dev/null
+    cmake --build build-fuzz --target fuzz_balance_entry fuzz_settings_store
+    scratch=$(mktemp -d)
+    trap 'rm -rf "$scratch"' EXIT
+    for target in balance_entry settings_store; do
+        mkdir -p "$scratch/$target"
+        # The settings store keeps every file it has read cached, which a per-run leak check
+        # would take for a leak; its reading is covered for leaks by the sanitized suite.
+        leaks=1
+        [ "$target" = settings_store ] && leaks=0
+        TMPDIR="$scratch" build-fuzz/fuzz/fuzz_$target -max_total_time=30 -detect_leaks=$leaks \
+            -print_final_stats=1 "$scratch/$target" fuzz/corpus/$target 2>&1 | tail -n 12
+    done
+fi
