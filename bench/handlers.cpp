@@ -3,8 +3,10 @@
 // scratch file), the real sound manager on SDL (the dummy driver unless SDL_AUDIODRIVER says
 // otherwise) and the real pictures; the deal speed is the fastest, so no pacing sleeps.
 //
-//   tanvaro-handler-bench handlers [deals = 5000]   median and 99th percentile per handler
-//   tanvaro-handler-bench session [deals = 1000]    peak resident size after a scripted session
+//   tanvaro-handler-bench handlers [deals = 5000] [sound level = 1]
+//       median and 99th percentile per handler
+//   tanvaro-handler-bench session [deals = 1000] [sound level = 1]
+//       peak resident size after a scripted session
 //
 // The window is shown on the offscreen platform unless QT_QPA_PLATFORM says otherwise.
 #include "app/cSettingsStore.h"
@@ -76,31 +78,46 @@ int main(int argc, char** argv)
         return 2;
     }
     const long deals = argc >= 3 ? std::atol(argv[2]) : session ? 1000 : 5000;
+    const int soundLevel = argc >= 4 ? std::atoi(argv[3]) : 1;
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
     setenv("SDL_AUDIODRIVER", "dummy", 0);
 
+    const auto launched = std::chrono::steady_clock::now();
     QApplication app(argc, argv);
+    // Where the memory and the start-up time go, stage by stage (session mode).
+    auto stage = [session, launched](const char* what) {
+        if (session)
+            std::printf("  after %-28s %7.1f ms, peak resident size %ld kB\n", what,
+                        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() -
+                                                                  launched).count(),
+                        peakResidentKb());
+    };
+    stage("the application object");
     QTemporaryDir scratch;
     const QString storePath = scratch.filePath("store.ini");
     {
         // A balance the session cannot run through, so no reset dialog interrupts it.
         QFile file(storePath);
         file.open(QIODevice::WriteOnly);
-        file.write("[REGQRNX]\nQRNX=30000\nFsound=1\n");
+        file.write("[REGQRNX]\nQRNX=30000\nFsound=" + QByteArray::number(soundLevel) + "\n");
     }
     cSettingsStore store(storePath);
     cSdlAudioBackend audio;
     const std::string assets = TANVARO_ASSET_DIR;
     frmSoundManager sound(store, audio, assets);
+    stage("the sound manager");
     BJ_utils::initDeck();
     MainWindow window(store, sound, cSeededRandom(20240601), QString::fromStdString(assets));
     window.setMessagePresenter([](const QString& m) {
         std::fprintf(stderr, "message: %s\n", m.toLocal8Bit().constData());
     });
+    stage("the window's construction");
     if (!window.Form_Load())
         return 1;
+    stage("start-up (pictures loaded)");
     window.show();
     QCoreApplication::processEvents();
+    stage("the first frame");
 
     cSeededRandom choose(7);
     std::map<std::string, std::vector<double>> times;
