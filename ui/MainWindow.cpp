@@ -1,5 +1,6 @@
 #include "MainWindow.h"
 
+#include "cAssetLocator.h"
 #include "cTableFrame.h"
 #include "cWindowLook.h"
 #include "frmAbout.h"
@@ -15,7 +16,6 @@
 #include <QComboBox>
 #include <QFocusEvent>
 #include <QIcon>
-#include <QImageReader>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPainter>
@@ -164,6 +164,7 @@ MainWindow::MainWindow(ISettingsStore& store, ISoundRequests& sound, RandomSourc
                        const QString& assetRoot, QWidget* parent)
     : QWidget(parent), store(store), sound(sound), assets(assetRoot)
 {
+    cAssetLocator::initResources();
     table = std::make_unique<cTableController>(std::move(random), *this, sound, store);
     showMessage = [this](const QString& text) {
         QWidget* owner = QApplication::activeModalWidget();
@@ -383,34 +384,30 @@ void MainWindow::buildLayout()
     connect(cmdAbout, &QPushButton::clicked, this, &MainWindow::cmdAbout_Click);
 }
 
-bool MainWindow::loadPicture(const QString& relativePath, QPixmap& into)
+void MainWindow::reportUnreadablePicture(const QString& error)
 {
-    const QString path = assets + QLatin1Char('/') + relativePath;
-    QImageReader reader(path);
-    const QImage image = reader.read();
-    if (image.isNull()) {
-        showMessage(QStringLiteral("Tanvaro cannot start: the picture \"%1\" is missing or "
-                                   "cannot be read (%2).\r\n\r\nReinstalling the game puts it back.")
-                        .arg(QDir::toNativeSeparators(path), reader.errorString()));
-        return false;
-    }
-    into = QPixmap::fromImage(image);
-    return true;
+    showMessage(QStringLiteral("Tanvaro cannot start: a picture it needs is missing or cannot be "
+                               "read.\r\n\r\n%1\r\n\r\nReinstalling the game puts it back.")
+                    .arg(error));
 }
 
 bool MainWindow::Form_Load()
 {
+    // The sound manager is already up (the window is given it); then the reference deck, the
+    // result pictures, the card pictures, and the table itself.
     BJ_utils::initDeck();
+    const QDir root(assets);
     for (const auto& entry : resultPictureFiles) {
-        if (!loadPicture(QStringLiteral("Cards/") + QLatin1String(entry.file),
-                         resultPictures[entry.role]))
+        QString error;
+        const QString path = root.filePath(QStringLiteral("Cards/") + QLatin1String(entry.file));
+        if (!cCardManager::loadPicture(path, resultPictures[entry.role], &error)) {
+            reportUnreadablePicture(error);
             return false;
+        }
     }
-    for (int i = 0; i < 52; ++i) {
-        const QString name = toQt(BJ_utils::deck[i].toString()) + QStringLiteral(".gif");
-        if (!loadPicture(QStringLiteral("Cards/") + name, cardPictures[i]) ||
-            !loadPicture(QStringLiteral("Cards/small cards/") + name, smallCardPictures[i]))
-            return false;
+    if (!cardManager.init(BJ_utils::deck, assets)) {
+        reportUnreadablePicture(cardManager.errorString());
+        return false;
     }
 
     table->startUp();
@@ -432,12 +429,9 @@ QPixmap MainWindow::pictureFor(const Picture& picture) const
     case PictureRole::None:
         return {};
     case PictureRole::Card:
-        return picture.deckValue >= 0 && picture.deckValue < 52 ? cardPictures[picture.deckValue]
-                                                                : QPixmap();
+        return cardManager.getImage(picture.deckValue);
     case PictureRole::SmallCard:
-        return picture.deckValue >= 0 && picture.deckValue < 52
-                   ? smallCardPictures[picture.deckValue]
-                   : QPixmap();
+        return cardManager.getSmallImage(picture.deckValue);
     default: {
         const auto found = resultPictures.find(picture.role);
         return found == resultPictures.end() ? QPixmap() : found->second;

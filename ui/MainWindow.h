@@ -1,5 +1,6 @@
 #pragma once
 
+#include "cCardManager.h"
 #include "model/RandomSource.h"
 #include "table/ITableHost.h"
 #include "table/TableControls.h"
@@ -128,7 +129,7 @@ private:
     void applySplitFrame(int frame);
     QLabel* makePicturePlace(QWidget* parent, const QString& name, const QRect& place);
     QPixmap pictureFor(const Picture& picture) const;
-    bool loadPicture(const QString& relativePath, QPixmap& into);
+    void reportUnreadablePicture(const QString& error);
     QWidget* focusWidgetFor(FocusTarget target) const;
 
     ISettingsStore& store;
@@ -140,7 +141,6 @@ private:
 
     QPixmap background;
     std::map<PictureRole, QPixmap> resultPictures;
-    std::array<QPixmap, 52> cardPictures;
-    std::array<QPixmap, 52> smallCardPictures;
+    cCardManager cardManager;
     uint32_t focusRequestsSeen = 0;
 };

@@ -24,8 +24,9 @@ TEST_P(BalanceEntry, ReadsAsExpected)
     const auto& c = GetParam();
     const auto result = cBalanceEntry::parse(c.text);
     EXPECT_EQ(result.verdict, c.verdict) << '"' << c.text << '"';
-    if (c.verdict == Verdict::Accepted)
+    if (c.verdict == Verdict::Accepted) {
         EXPECT_EQ(result.value, c.value) << '"' << c.text << '"';
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, BalanceEntry, ::testing::Values(

@@ -141,8 +141,9 @@ TEST_F(MainWindowTest, DesignLayoutOfEveryControl)
         QWidget* c = control(spec.name);
         ASSERT_NE(c, nullptr);
         EXPECT_EQ(c->geometry(), spec.place) << spec.name;
-        if (spec.caption)
+        if (spec.caption) {
             EXPECT_EQ(captionOf(c), QString::fromLatin1(spec.caption)) << spec.name;
+        }
         EXPECT_EQ(c->toolTip(), QString::fromLatin1(spec.toolTip)) << spec.name;
     }
 
@@ -187,6 +188,13 @@ TEST_F(MainWindowTest, FontsColoursAndStacking)
     EXPECT_DOUBLE_EQ(w.lblSplitHeader->font().pointSizeF(), 9.75);
     EXPECT_TRUE(w.lblSplitHeader->alignment() & Qt::AlignRight);
     EXPECT_EQ(w.cboPlaySounds->palette().color(QPalette::ButtonText), QColor(Qt::white));
+
+    // The window's own pictures come with the program.
+    EXPECT_EQ(w.picBonus->pixmap().size(), QSize(179, 206));
+    EXPECT_EQ(w.picBonus->size(), QSize(179, 206));
+    EXPECT_FALSE(w.windowIcon().isNull());
+    const QImage drawn = w.grab().toImage();
+    EXPECT_NE(QColor(drawn.pixel(450, 60)), QColor(64, 64, 64)); // felt, not the bare window
 
     // Children are listed back to front: the result picture over card 7, card 7 over card 6...
     for (auto [frame, result, row] : {std::tuple{w.Frame2, w.picDealerResults, &w.dealerCard},

@@ -1,0 +1,39 @@
+// Draws the README's screenshot: the real window on its real pictures, with a stacked shoe, in
+// the middle of a deal. Run it under an X server (xvfb-run) so the fonts render as on a desktop:
+//   xvfb-run -a build/tests/tanvaro_screenshot build/bin docs/screenshot.png
+#include "StackedSource.h"
+#include "UiTestSupport.h"
+#include "ui/MainWindow.h"
+
+#include <QPushButton>
+#include <QTest>
+
+#include <cstdio>
+
+int main(int argc, char* argv[])
+{
+    QApplication app(argc, argv);
+    if (argc != 3) {
+        std::fprintf(stderr, "usage: %s <folder with Cards> <output.png>\n", argv[0]);
+        return 2;
+    }
+    FakeSettingsStore store;
+    store.balance = 1240;
+    store.soundLevel = 3;
+    RecordingSound sound;
+    // Dealer's hole card, the player's 7 of hearts, the dealer's ace, the player's 6 of hearts,
+    // then a hit with the 8 of hearts: a suited 6-7-8 in the making, insurance on offer.
+    StackedSource stacked({"9c", "7h", "1s", "6h", "8h"});
+
+    MainWindow window(store, sound, stacked.source(), QString::fromLocal8Bit(argv[1]));
+    window.setMessagePresenter([](const QString& m) { std::fprintf(stderr, "%s\n", qPrintable(m)); });
+    if (!window.Form_Load())
+        return 1;
+    window.show();
+    QTest::qWait(300);
+    for (int i = 0; i < 2; ++i)
+        QTest::mouseClick(window.cmdBetUp, Qt::LeftButton);
+    QTest::mouseClick(window.cmdPlay, Qt::LeftButton);
+    QTest::qWait(300);
+    return window.grab().save(QString::fromLocal8Bit(argv[2]), "PNG") ? 0 : 1;
+}
