@@ -519,7 +519,10 @@ void MainWindow::applySplitFrame(int f)
 {
     const TableControls& c = table->controls();
     cTableFrame* frame = frmSmallHand[f];
-    frame->setTitle(toQt(c.frmSmallHand[f].caption));
+    const QString caption = toQt(c.frmSmallHand[f].caption);
+    frame->setTitle(caption);
+    frame->setAccessibleName(caption.isEmpty() ? QStringLiteral("Split hand %1").arg(f + 1)
+                                               : QStringLiteral("Split hand %1: %2").arg(f + 1).arg(caption));
     frame->setVisible(c.frmSmallHand[f].visible);
 
     const auto& extras = c.splitPicExtra[f];

@@ -338,6 +338,18 @@ TEST_F(MainWindowTest, EnterRightAfterStartUpRaisesTheBet)
     EXPECT_EQ(text("lblBet"), QStringLiteral("15"));
 }
 
+TEST_F(MainWindowTest, AltPDeals)
+{
+    MainWindow& w = start();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_P, Qt::AltModifier);
+    // An access key presses its button with a short visible press; the click follows.
+    for (int i = 0; i < 100 && w.cmdPlay->isVisible(); ++i)
+        QTest::qWait(20);
+    EXPECT_FALSE(w.cmdPlay->isVisible());
+    EXPECT_EQ(text("lblCurrentBet"), QStringLiteral("10"));
+}
+
 TEST_F(MainWindowTest, BetButtonsStopAtTheLimits)
 {
     MainWindow& w = start();
@@ -426,6 +438,58 @@ TEST_F(MainWindowTest, ALongHandStaysInsideItsFrame)
     click(w.cmdPlay);
     EXPECT_EQ(w.playerCard[1]->x(), 33);
     EXPECT_FALSE(w.playerCard[9]->isVisible());
+}
+
+TEST_F(MainWindowTest, ASplitHandOfNineCardsShowsEveryCardInItsFrame)
+{
+    // A pair of twos against the dealer's hard 17. The first hand draws seven more cards (to 17
+    // with nine cards), the second stands on 11.
+    for (const char* card : {"9s", "2h", "8s", "2d", "1h", "1d", "1c", "1s", "3h", "3d", "2c",
+                             "3c", "9h"})
+        stacked.stack(card);
+    MainWindow& w = start();
+    click(w.cmdPlay);
+    ASSERT_TRUE(w.cmdSplit->isVisible());
+    click(w.cmdSplit);
+    for (int i = 0; i < 7; ++i)
+        click(w.cmdHit);
+    ASSERT_EQ(text("lblPlayerTotal1"), QStringLiteral("17"));
+    click(w.cmdStand);
+
+    // The finished hand moves to the first small frame, in front of the hidden pay table.
+    EXPECT_TRUE(w.lblSplitHeader->isVisible());
+    EXPECT_TRUE(w.frmSmallHand[0]->isVisible());
+    EXPECT_FALSE(w.picBonus->isVisible());
+    EXPECT_EQ(text("splitTotal_0"), QStringLiteral("17"));
+    std::vector<QLabel*> shown(w.splitPic.begin(), w.splitPic.begin() + 7);
+    ASSERT_EQ(w.splitPicExtra[0].size(), 2u);
+    shown.insert(shown.end(), w.splitPicExtra[0].begin(), w.splitPicExtra[0].end());
+    const QStringList names = {"Two of diamonds", "Ace of hearts", "Ace of diamonds",
+                               "Ace of clubs", "Ace of spades", "Three of hearts",
+                               "Three of diamonds", "Two of clubs", "Three of clubs"};
+    int previousLeft = -1;
+    for (int k = 0; k < 9; ++k) {
+        QLabel* card = shown[k];
+        EXPECT_TRUE(card->isVisible()) << k;
+        EXPECT_EQ(card->parent(), w.frmSmallHand[0]) << k;
+        EXPECT_EQ(card->accessibleName(), names[k]) << k;
+        EXPECT_EQ(card->pixmap().size(), QSize(17, 33)) << k;
+        EXPECT_GT(card->x(), previousLeft) << k;
+        EXPECT_LE(card->geometry().right(), w.splitTotal[0]->x()) << k; // clear of the total
+        previousLeft = card->x();
+    }
+
+    // The second hand is in play in the big row.
+    EXPECT_EQ(text("lblPlayerTotal1"), QStringLiteral("11"));
+    click(w.cmdStand);
+    EXPECT_TRUE(w.cmdPlay->isVisible());
+    EXPECT_TRUE(stacked.exhausted());
+
+    // The next deal clears the small frames and brings the pay table back.
+    click(w.cmdPlay);
+    EXPECT_FALSE(w.frmSmallHand[0]->isVisible());
+    EXPECT_FALSE(w.splitPicExtra[0][0]->isVisible());
+    EXPECT_TRUE(w.picBonus->isVisible());
 }
 
 TEST_F(MainWindowTest, ResetBalanceThroughTheDialog)

@@ -1,0 +1,70 @@
+#include "UiTestSupport.h"
+#include "ui/frmAbout.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class AboutWindow : public ::testing::Test {
+protected:
+    void SetUp() override { ensureApplication(); }
+
+    QLabel* label(frmAbout& about, const char* name)
+    {
+        auto* found = about.findChild<QLabel*>(QString::fromLatin1(name));
+        EXPECT_NE(found, nullptr) << name;
+        return found;
+    }
+};
+
+TEST_F(AboutWindow, LayoutFontsAndColours)
+{
+    frmAbout about;
+    EXPECT_EQ(about.windowTitle(), QStringLiteral("About"));
+    EXPECT_EQ(about.size(), QSize(403, 631));
+    EXPECT_FALSE(about.windowFlags() & Qt::WindowMaximizeButtonHint);
+    EXPECT_EQ(about.palette().color(QPalette::Window), QColor(128, 255, 128));
+    EXPECT_EQ(about.findChildren<QLabel*>().size(), 20);
+
+    QLabel* title = label(about, "Label6");
+    EXPECT_EQ(title->text(), QStringLiteral("Tanvaro!"));
+    EXPECT_EQ(title->geometry(), QRect(24, 48, 169, 33));
+    EXPECT_DOUBLE_EQ(title->font().pointSizeF(), 24);
+    EXPECT_TRUE(title->font().bold() && title->font().underline());
+    EXPECT_EQ(title->palette().color(QPalette::WindowText), QColor(0, 128, 0));
+
+    QLabel* soft17 = label(about, "Label14");
+    EXPECT_EQ(soft17->text(), QStringLiteral("Dealer Hits Soft 17!"));
+    EXPECT_EQ(soft17->palette().color(QPalette::WindowText), QColor(0, 128, 128));
+    EXPECT_TRUE(soft17->font().bold());
+
+    EXPECT_EQ(label(about, "Label4")->text(), QStringLiteral("Bonus hands!  (see bonus pay table)"));
+    // One sentence over two lines, the second indented.
+    EXPECT_EQ(label(about, "Label24")->x() + 8, label(about, "Label25")->x());
+    EXPECT_EQ(label(about, "Label12")->geometry(), QRect(24, 432, 289, 17));
+    EXPECT_DOUBLE_EQ(label(about, "Label23")->font().pointSizeF(), 8.25);
+
+    EXPECT_EQ(about.cmdClose->geometry(), QRect(304, 592, 73, 29));
+    EXPECT_EQ(about.cmdClose->text(), QStringLiteral("&OK"));
+    EXPECT_TRUE(about.cmdClose->isDefault());
+}
+
+TEST_F(AboutWindow, AltOClosesIt)
+{
+    frmAbout about;
+    about.show();
+    QApplication::setActiveWindow(&about);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&about));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_O, Qt::AltModifier);
+    // An access key presses its button with a short visible press, so the click comes a moment
+    // later.
+    for (int i = 0; i < 100 && about.isVisible(); ++i)
+        QTest::qWait(20);
+    EXPECT_FALSE(about.isVisible());
+}
+
+} // namespace
