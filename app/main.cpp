@@ -7,20 +7,14 @@
 #include "ui/cAssetLocator.h"
 
 #include <QApplication>
-#include <QDir>
 #include <QIcon>
 #include <QStyleFactory>
 
 namespace {
 
-// Beside the program when run from the build, then the installed data folder, then the working
-// folder.
 QString findAssetRoot()
 {
-    QStringList candidates = cAssetLocator::candidates();
-    candidates.insert(1, QDir::cleanPath(QCoreApplication::applicationDirPath() +
-                                         QStringLiteral("/../share/tanvaro")));
-    const QString root = cAssetLocator::findRoot(candidates);
+    const QString root = cAssetLocator::findRoot();
     // With no folder found, start-up names the first missing picture.
     return root.isEmpty() ? QCoreApplication::applicationDirPath() : root;
 }

@@ -13,8 +13,10 @@ static void registerTanvaroResources()
 QStringList cAssetLocator::candidates()
 {
     QStringList list;
-    if (QCoreApplication::instance())
-        list << QCoreApplication::applicationDirPath();
+    if (QCoreApplication::instance()) {
+        const QString programDir = QCoreApplication::applicationDirPath();
+        list << programDir << QDir::cleanPath(programDir + QStringLiteral("/../share/tanvaro"));
+    }
     list << QDir::currentPath();
     return list;
 }

@@ -7,7 +7,8 @@
 // built-in pictures (":/tanvaro/...") available.
 class cAssetLocator {
 public:
-    // The folders to look in, best first: beside the program, then the working folder.
+    // The folders to look in, best first: beside the program (a build), the installed data folder
+    // (<prefix>/share/tanvaro beside <prefix>/bin), then the working folder.
     static QStringList candidates();
 
     // The first candidate holding both "Cards" and "Sounds"; empty when none does.

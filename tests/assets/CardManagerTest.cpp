@@ -179,11 +179,12 @@ TEST(AssetLocator, FirstCandidateHoldingCardsAndSoundsWins)
     EXPECT_TRUE(cAssetLocator::findRoot({}).isEmpty());
 }
 
-TEST(AssetLocator, LooksBesideTheProgramFirstThenInTheWorkingFolder)
+TEST(AssetLocator, LooksBesideTheProgramThenInTheInstalledDataThenInTheWorkingFolder)
 {
     ensureGuiApplication();
     const QStringList list = cAssetLocator::candidates();
-    ASSERT_GE(list.size(), 2);
+    ASSERT_EQ(list.size(), 3);
     EXPECT_EQ(list[0], QCoreApplication::applicationDirPath());
-    EXPECT_EQ(list[1], QDir::currentPath());
+    EXPECT_EQ(list[1], QDir::cleanPath(QCoreApplication::applicationDirPath() + "/../share/tanvaro"));
+    EXPECT_EQ(list[2], QDir::currentPath());
 }
