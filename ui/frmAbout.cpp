@@ -72,14 +72,14 @@ frmAbout::frmAbout(QWidget* parent) : QDialog(parent)
 
     const QColor green(0, 128, 0);
     const QColor teal(0, 128, 128);
-    for (const auto& spec : aboutLabels) {
-        auto* label = new QLabel(QString::fromUtf8(spec.text), this);
-        label->setObjectName(QString::fromLatin1(spec.name));
-        label->setGeometry(spec.place);
+    for (const auto& entry : aboutLabels) {
+        auto* label = new QLabel(QString::fromUtf8(entry.text), this);
+        label->setObjectName(QString::fromLatin1(entry.name));
+        label->setGeometry(entry.place);
         label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         QFont font = cWindowLook::defaultFont();
         QPalette labelPal = label->palette();
-        switch (spec.look) {
+        switch (entry.look) {
         case AboutLabel::Default:
             break;
         case AboutLabel::Title:

@@ -40,8 +40,8 @@ TEST(Faults, ACorruptPictureStopsStartUpNamingTheFile)
         for (const QByteArray& bytes : damage) {
             TestCards cards;
             overwrite(cards.path(QString::fromLatin1(picture)), bytes);
-            FakeSettingsStore store;
-            RecordingSound sound;
+            FakeStore store;
+            FakeSound sound;
             StackedSource stacked;
             QStringList messages;
             MainWindow window(store, sound, stacked.source(), cards.root());

@@ -4,7 +4,7 @@
 #include "sound/frmSoundManager.h"
 
 #include "StackedSource.h"
-#include "cMemoryStore.h"
+#include "TableFakes.h"
 
 #include <gtest/gtest.h>
 
@@ -163,7 +163,7 @@ TEST_F(SdlAudioBackendTest, SecondSoundCutsTheFirstShort)
 TEST_F(SdlAudioBackendTest, ClosingTheManagerStopsTheBackgroundSoundWithin100ms)
 {
     writeWav(dir / "Sounds/startup/1.wav", 4000, 3.0);
-    cMemoryStore store;
+    FakeStore store;
     cSdlAudioBackend audio;
     long framesAtClose = 0;
     {
@@ -191,7 +191,7 @@ TEST_F(SdlAudioBackendTest, MissingOrCorruptFilePlaysTheAlertAndTheNumberAdvance
     writeWav(dir / "Sounds/big win/3.wav", 7000, 0.2);
     StackedSource stacked;
     stacked.queue(35, 1);
-    cMemoryStore store;
+    FakeStore store;
     cSdlAudioBackend audio;
     frmSoundManager manager(store, audio, dir, stacked.source());
     manager.setPlayStatus(true);

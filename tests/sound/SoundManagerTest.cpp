@@ -1,7 +1,7 @@
 #include "sound/frmSoundManager.h"
 
 #include "StackedSource.h"
-#include "cMemoryStore.h"
+#include "TableFakes.h"
 #include "cRecordingAudio.h"
 
 #include <gtest/gtest.h>
@@ -39,7 +39,7 @@ protected:
         return audio.paths();
     }
 
-    cMemoryStore store;
+    FakeStore store;
     cRecordingAudio audio;
 };
 
@@ -110,7 +110,7 @@ TEST_F(SoundManagerTest, SoundOffIgnoresEveryRequestAndMovesNoNumber)
     m->setPlayStatus(false);
     m->pumpTheJam("startup");
     EXPECT_TRUE(played(*m).empty());
-    EXPECT_EQ(store.writes, 0);
+    EXPECT_TRUE(store.writes.empty());
     EXPECT_EQ(store.startup, 7);
     EXPECT_EQ(store.quitting, 9);
 }
@@ -158,7 +158,7 @@ TEST_F(SoundManagerTest, EachCategoryPlaysInTurnFromItsStartAndWrapsToOne)
             EXPECT_EQ(paths[seen + i], sound(c.files[i])) << c.msg << " #" << i;
         seen = paths.size();
     }
-    EXPECT_EQ(store.writes, 0) << "only the start-up and quitting numbers are stored";
+    EXPECT_TRUE(store.writes.empty()) << "only the start-up and quitting numbers are stored";
 }
 
 TEST_F(SoundManagerTest, RequestsInQuickSuccessionEachPlayTheirOwnFile)
@@ -186,13 +186,13 @@ TEST_F(SoundManagerTest, UnknownOrMiscasedCategoryDoesNothing)
                             "misc", "Quitting"})
         m->pumpTheJam(msg);
     EXPECT_TRUE(played(*m).empty());
-    EXPECT_EQ(store.writes, 0);
+    EXPECT_TRUE(store.writes.empty());
     EXPECT_FALSE(store.startup.has_value());
 }
 
 TEST(SoundManagerClosing, StopsTheBackgroundSoundAndIgnoresLaterRequests)
 {
-    cMemoryStore store;
+    FakeStore store;
     cRecordingAudio audio(/*holdUntilCancelled=*/true);
     frmSoundManager m(store, audio, root, StackedSource().source());
     m.setPlayStatus(true);

@@ -31,37 +31,39 @@ public:
     std::function<bool()> onResetDialog; // what the dialog does; none: it is cancelled
 };
 
+// Records every request made of the sound manager.
 class FakeSound : public ISoundRequests {
 public:
     void pumpTheJam(const std::string& msg) override { requests.push_back(msg); }
-    void setPlayStatus(bool play) override { playStatus = play; }
+    void setPlayStatus(bool play) override { playStatus.push_back(play); }
 
     std::vector<std::string> requests;
-    std::optional<bool> playStatus;
+    std::vector<bool> playStatus; // every setting, in order
 };
 
+// An in-memory settings store whose writes can be made to fail.
 class FakeStore : public ISettingsStore {
 public:
     int16_t readBalance() override { return balance.value_or(0); }
-    bool writeBalance(int16_t credits) override { return write(balance, credits); }
+    bool writeBalance(int16_t v) override { return write("QRNX", balance, v); }
     int16_t readSoundLevel() override { return soundLevel.value_or(1); }
-    bool writeSoundLevel(int16_t level) override { return write(soundLevel, level); }
+    bool writeSoundLevel(int16_t v) override { return write("Fsound", soundLevel, v); }
     int16_t readStartupNumber() override { return startup.value_or(0); }
-    bool writeStartupNumber(int16_t number) override { return write(startup, number); }
+    bool writeStartupNumber(int16_t v) override { return write("startup\\", startup, v); }
     int16_t readQuittingNumber() override { return quitting.value_or(0); }
-    bool writeQuittingNumber(int16_t number) override { return write(quitting, number); }
+    bool writeQuittingNumber(int16_t v) override { return write("quitting\\", quitting, v); }
 
     std::optional<int16_t> balance, soundLevel, startup, quitting;
     bool failWrites = false;
-    std::vector<std::string> writes; // "QRNX", "Fsound", ... in order
+    std::vector<std::string> writes; // the saved writes in order, as "QRNX=250"
 
 private:
-    bool write(std::optional<int16_t>& slot, int16_t value)
+    bool write(const char* key, std::optional<int16_t>& slot, int16_t value)
     {
-        writes.push_back(&slot == &balance ? "QRNX" : &slot == &soundLevel ? "Fsound" : "counter");
         if (failWrites)
             return false;
         slot = value;
+        writes.push_back(std::string(key) + "=" + std::to_string(value));
         return true;
     }
 };

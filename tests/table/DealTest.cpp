@@ -323,7 +323,7 @@ TEST(Table, StartUpRestoresBalanceAndLevel)
         t.startUp();
         EXPECT_EQ(t.controls().lblCredits.caption, row.credits);
         EXPECT_EQ(t.getSoundLevel(), row.soundLevel);
-        EXPECT_EQ(s.sound.playStatus, row.playing);
+        EXPECT_EQ(s.sound.playStatus, std::vector<bool>{row.playing});
         EXPECT_EQ(s.sound.requests, std::vector<std::string>{"startup"});
         EXPECT_EQ(t.controls().lblBet.caption, "10");
         EXPECT_EQ(t.controls().frmShoe.caption, "Remaining Shoe %: 100");
@@ -343,7 +343,7 @@ TEST_F(TableTest, CashOutStoresBalanceThenLevelAndClosesOnlyWhenSaved)
     store.writes.clear();
     EXPECT_TRUE(table.cmdCashOut_Click());
     EXPECT_EQ(sound.requests, std::vector<std::string>{"quitting"});
-    EXPECT_EQ(store.writes, (std::vector<std::string>{"QRNX", "Fsound"}));
+    EXPECT_EQ(store.writes, (std::vector<std::string>{"QRNX=500", "Fsound=4"}));
     EXPECT_EQ(store.balance, 500);
     EXPECT_EQ(store.soundLevel, 4);
     EXPECT_EQ(host.closes, 1);
@@ -360,10 +360,10 @@ TEST_F(TableTest, SoundLevelChangesWhenTheListIsValidated)
     start();
     table.cboPlaySounds_Validate(0);
     EXPECT_EQ(store.soundLevel, 0);
-    EXPECT_EQ(sound.playStatus, false);
+    EXPECT_EQ(sound.playStatus.back(), false);
     table.cboPlaySounds_Validate(5);
     EXPECT_EQ(table.getSoundLevel(), 5);
-    EXPECT_EQ(sound.playStatus, true);
+    EXPECT_EQ(sound.playStatus.back(), true);
 }
 
 TEST_F(TableTest, ANinthCardGetsAPlaceAndTheTotalStaysRight)

@@ -61,8 +61,8 @@ protected:
     }
 
     TestCards cards;
-    FakeSettingsStore store;
-    RecordingSound sound;
+    FakeStore store;
+    FakeSound sound;
     StackedSource stacked;
     QStringList messages;
     int unloads = 0;
@@ -137,14 +137,14 @@ TEST_F(MainWindowTest, DesignLayoutOfEveryControl)
     EXPECT_TRUE(w.windowFlags() & Qt::WindowCloseButtonHint);
     EXPECT_FALSE(w.windowFlags() & Qt::WindowMaximizeButtonHint);
 
-    for (const auto& spec : layoutTable) {
-        QWidget* c = control(spec.name);
+    for (const auto& row : layoutTable) {
+        QWidget* c = control(row.name);
         ASSERT_NE(c, nullptr);
-        EXPECT_EQ(c->geometry(), spec.place) << spec.name;
-        if (spec.caption) {
-            EXPECT_EQ(captionOf(c), QString::fromLatin1(spec.caption)) << spec.name;
+        EXPECT_EQ(c->geometry(), row.place) << row.name;
+        if (row.caption) {
+            EXPECT_EQ(captionOf(c), QString::fromLatin1(row.caption)) << row.name;
         }
-        EXPECT_EQ(c->toolTip(), QString::fromLatin1(spec.toolTip)) << spec.name;
+        EXPECT_EQ(c->toolTip(), QString::fromLatin1(row.toolTip)) << row.name;
     }
 
     const int dealerLefts[] = {8, 32, 56, 80, 104, 128, 152, 176};

@@ -25,7 +25,7 @@ class ResetBalanceDialog : public ::testing::TestWithParam<DialogCase> {
 protected:
     void SetUp() override { ensureApplication(); }
 
-    FakeSettingsStore store;
+    FakeStore store;
     QStringList messages;
     frmResetBalance::MessageFn recorder = [this](const QString& m) { messages << m; };
 };
@@ -74,7 +74,7 @@ class ResetBalanceDialogBehaviour : public ::testing::Test {
 protected:
     void SetUp() override { ensureApplication(); }
 
-    FakeSettingsStore store;
+    FakeStore store;
     QStringList messages;
     frmResetBalance::MessageFn recorder = [this](const QString& m) { messages << m; };
 };

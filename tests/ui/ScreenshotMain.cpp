@@ -17,10 +17,10 @@ int main(int argc, char* argv[])
         std::fprintf(stderr, "usage: %s <folder with Cards> <output.png>\n", argv[0]);
         return 2;
     }
-    FakeSettingsStore store;
+    FakeStore store;
     store.balance = 1240;
     store.soundLevel = 3;
-    RecordingSound sound;
+    FakeSound sound;
     // Dealer's hole card, the player's 7 of hearts, the dealer's ace, the player's 6 of hearts,
     // then a hit with the 8 of hearts: a suited 6-7-8 in the making, insurance on offer.
     StackedSource stacked({"9c", "7h", "1s", "6h", "8h"});

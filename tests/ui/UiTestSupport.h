@@ -1,8 +1,7 @@
 #pragma once
 
 #include "model/BJ_utils.h"
-#include "table/ISettingsStore.h"
-#include "table/ISoundRequests.h"
+#include "TableFakes.h"
 
 #include <QApplication>
 #include <QDir>
@@ -26,46 +25,6 @@ inline void ensureApplication()
     static char* argv[] = {name, nullptr};
     new QApplication(argc, argv);
 }
-
-// An in-memory settings store whose writes can be made to fail.
-class FakeSettingsStore : public ISettingsStore {
-public:
-    std::optional<int16_t> balance;
-    std::optional<int16_t> soundLevel;
-    std::optional<int16_t> startupNumber;
-    std::optional<int16_t> quittingNumber;
-    bool failWrites = false;
-    std::vector<std::string> writes; // "QRNX=250", in the order written
-
-    int16_t readBalance() override { return balance.value_or(0); }
-    bool writeBalance(int16_t v) override { return write("QRNX", balance, v); }
-    int16_t readSoundLevel() override { return soundLevel.value_or(1); }
-    bool writeSoundLevel(int16_t v) override { return write("Fsound", soundLevel, v); }
-    int16_t readStartupNumber() override { return startupNumber.value_or(0); }
-    bool writeStartupNumber(int16_t v) override { return write("startup\\", startupNumber, v); }
-    int16_t readQuittingNumber() override { return quittingNumber.value_or(0); }
-    bool writeQuittingNumber(int16_t v) override { return write("quitting\\", quittingNumber, v); }
-
-private:
-    bool write(const char* key, std::optional<int16_t>& into, int16_t v)
-    {
-        if (failWrites)
-            return false;
-        into = v;
-        writes.push_back(std::string(key) + "=" + std::to_string(v));
-        return true;
-    }
-};
-
-// Records every request the table makes of the sound manager.
-class RecordingSound : public ISoundRequests {
-public:
-    std::vector<std::string> requests;
-    std::vector<bool> playStatus;
-
-    void pumpTheJam(const std::string& msg) override { requests.push_back(msg); }
-    void setPlayStatus(bool play) override { playStatus.push_back(play); }
-};
 
 // A "Cards" folder of plain pictures with the real names, in a temporary directory. The pictures
 // are PNG data behind the .gif names; the picture reader goes by their content.
