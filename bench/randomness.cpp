@@ -4,50 +4,28 @@
 //   tanvaro-randomness chisquare [n]   a chi-square test of BJ_utils::getRandomNumber over every
 //                                      range the game draws from, n draws per range
 //
-// The stream reproduces what one getRandomNumber call does to the generator (fold the time of day
-// into its state, then draw) and writes the top 32 bits of each draw; the helper itself uses the
+// The stream takes the raw draws behind getRandomNumber (the time of day folded into the
+// generator's state before each) and writes the top 32 bits of each; the helper itself uses the
 // top 24. The chi-square calls the helper itself.
 #include "model/BJ_utils.h"
-#include "model/cRandomGenerator.h"
 
-#include <bit>
-#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <ctime>
 #include <csignal>
-#include <random>
 #include <vector>
 
 namespace {
-
-// The same clock reading as the helper's: seconds since local midnight in single precision.
-float secondsSinceMidnight()
-{
-    using namespace std::chrono;
-    const auto now = system_clock::now();
-    const std::time_t t = system_clock::to_time_t(now);
-    std::tm local{};
-    localtime_r(&t, &local);
-    const double whole = local.tm_hour * 3600.0 + local.tm_min * 60.0 + local.tm_sec;
-    const double frac = duration_cast<microseconds>(now.time_since_epoch()).count() % 1000000 / 1e6;
-    return static_cast<float>(whole + frac);
-}
 
 int stream()
 {
     // dieharder closes the pipe when it has read enough; end quietly then.
     std::signal(SIGPIPE, SIG_IGN);
-    std::random_device device;
-    cRandomGenerator generator((static_cast<uint64_t>(device()) << 32) ^ device());
     std::vector<uint32_t> block(1 << 14);
     for (;;) {
-        for (uint32_t& word : block) {
-            generator.fold(std::bit_cast<uint32_t>(secondsSinceMidnight()));
-            word = static_cast<uint32_t>(generator.next() >> 32);
-        }
+        for (uint32_t& word : block)
+            word = static_cast<uint32_t>(BJ_utils::getRandomBits() >> 32);
         if (std::fwrite(block.data(), sizeof(uint32_t), block.size(), stdout) != block.size())
             return 0; // dieharder has read enough and closed the pipe
     }

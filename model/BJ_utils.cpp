@@ -50,13 +50,18 @@ cRandomGenerator& generator()
     return g;
 }
 
-} // namespace
-
-int16_t getRandomNumber(int16_t n)
+// Folds the time of day into this thread's generator, which then draws.
+cRandomGenerator& foldedGenerator()
 {
     cRandomGenerator& g = generator();
     g.fold(std::bit_cast<uint32_t>(secondsSinceMidnight()));
-    return g.nextInRange(n);
+    return g;
 }
+
+} // namespace
+
+int16_t getRandomNumber(int16_t n) { return foldedGenerator().nextInRange(n); }
+
+uint64_t getRandomBits() { return foldedGenerator().next(); }
 
 } // namespace BJ_utils

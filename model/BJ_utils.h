@@ -16,4 +16,8 @@ void initDeck();
 // generator, so the sequence is never restarted and calls within one clock tick still differ.
 int16_t getRandomNumber(int16_t n);
 
+// The raw 64-bit draw behind getRandomNumber, with the same folding of the clock; for testing the
+// stream itself.
+uint64_t getRandomBits();
+
 } // namespace BJ_utils
