@@ -24,6 +24,7 @@
 #include <QThread>
 
 #include <algorithm>
+#include <future>
 #include <cmath>
 
 namespace {
@@ -165,6 +166,10 @@ MainWindow::MainWindow(ISettingsStore& store, ISoundRequests& sound, RandomSourc
     : QWidget(parent), store(store), sound(sound), assets(assetRoot)
 {
     cAssetLocator::initResources();
+    // The felt is the largest picture to decode; it decodes on another core while the controls
+    // are built.
+    auto feltDecoded = std::async(std::launch::async,
+                                  [] { return QImage(QStringLiteral(":/tanvaro/background.png")); });
     table = std::make_unique<cTableController>(std::move(random), *this, sound, store);
     showMessage = [this](const QString& text) {
         QWidget* owner = QApplication::activeModalWidget();
@@ -182,10 +187,9 @@ MainWindow::MainWindow(ISettingsStore& store, ISoundRequests& sound, RandomSourc
     setFont(cWindowLook::defaultFont());
     setAttribute(Qt::WA_OpaquePaintEvent);
     resize(599, 600);
-    background.load(QStringLiteral(":/tanvaro/background.png"));
-
     buildLayout();
     applyControls();
+    background = QPixmap::fromImage(feltDecoded.get());
 }
 
 MainWindow::~MainWindow() = default;
@@ -397,14 +401,17 @@ bool MainWindow::Form_Load()
     // result pictures, the card pictures, and the table itself.
     BJ_utils::initDeck();
     const QDir root(assets);
-    for (const auto& entry : resultPictureFiles) {
-        QString error;
-        const QString path = root.filePath(QStringLiteral("Cards/") + QLatin1String(entry.file));
-        if (!cCardManager::loadPicture(path, resultPictures[entry.role], &error)) {
-            reportUnreadablePicture(error);
-            return false;
-        }
+    QStringList paths;
+    for (const auto& entry : resultPictureFiles)
+        paths << root.filePath(QStringLiteral("Cards/") + QLatin1String(entry.file));
+    std::vector<QPixmap> loaded;
+    QString error;
+    if (!cCardManager::loadPictures(paths, loaded, &error)) {
+        reportUnreadablePicture(error);
+        return false;
     }
+    for (size_t i = 0; i < loaded.size(); ++i)
+        resultPictures[resultPictureFiles[i].role] = loaded[i];
     if (!cardManager.init(BJ_utils::deck, assets)) {
         reportUnreadablePicture(cardManager.errorString());
         return false;

@@ -5,22 +5,77 @@
 #include <QImage>
 #include <QImageReader>
 
+#include <algorithm>
+#include <atomic>
+#include <thread>
+
+namespace {
+
+QString describeFailure(const QString& path, const QString& reason)
+{
+    return QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(path), reason);
+}
+
+// Decodes one picture file; safe to run on any thread. An empty image comes with its reason.
+QImage decode(const QString& path, QString& reason)
+{
+    if (!QFileInfo(path).isFile()) {
+        reason = QStringLiteral("file not found");
+        return {};
+    }
+    QImageReader reader(path);
+    QImage image = reader.read();
+    if (image.isNull())
+        reason = QStringLiteral("not a readable picture (%1)").arg(reader.errorString());
+    return image;
+}
+
+} // namespace
+
 bool cCardManager::loadPicture(const QString& path, QPixmap& picture, QString* error)
 {
-    auto fail = [&](const QString& reason) {
-        if (error)
-            *error = QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(path), reason);
+    std::vector<QPixmap> one;
+    if (!loadPictures({path}, one, error))
         return false;
+    picture = one.front();
+    return true;
+}
+
+bool cCardManager::loadPictures(const QStringList& paths, std::vector<QPixmap>& pictures,
+                                QString* error, int* failedIndex)
+{
+    // Decoding is most of start-up's reading time, and the files are independent.
+    const int count = static_cast<int>(paths.size());
+    std::vector<QImage> images(count);
+    std::vector<QString> reasons(count);
+    std::atomic<int> next{0};
+    auto work = [&] {
+        for (int i = next++; i < count; i = next++)
+            images[i] = decode(paths[i], reasons[i]);
     };
-    if (!QFileInfo(path).isFile())
-        return fail(QStringLiteral("file not found"));
-    QImageReader reader(path);
-    const QImage image = reader.read();
-    if (image.isNull())
-        return fail(QStringLiteral("not a readable picture (%1)").arg(reader.errorString()));
-    picture = QPixmap::fromImage(image);
-    if (picture.isNull())
-        return fail(QStringLiteral("the picture could not be converted for display"));
+    const int helpers = std::min<int>(count, static_cast<int>(std::thread::hardware_concurrency())) - 1;
+    {
+        std::vector<std::jthread> pool;
+        for (int t = 0; t < helpers; ++t)
+            pool.emplace_back(work);
+        work();
+    }
+
+    pictures.clear();
+    for (int i = 0; i < count; ++i) {
+        QPixmap picture = images[i].isNull() ? QPixmap() : QPixmap::fromImage(std::move(images[i]));
+        if (picture.isNull()) {
+            if (error)
+                *error = describeFailure(paths[i], reasons[i].isEmpty()
+                                                       ? QStringLiteral("the picture could not be converted for display")
+                                                       : reasons[i]);
+            if (failedIndex)
+                *failedIndex = i;
+            pictures.clear();
+            return false;
+        }
+        pictures.push_back(std::move(picture));
+    }
     return true;
 }
 
@@ -29,19 +84,23 @@ bool cCardManager::init(const std::array<cCard, 52>& deck, const QString& root)
     const QDir base(root.isEmpty() ? QDir::currentPath() : root);
     failed.clear();
     error.clear();
-    auto load = [&](const QString& path, QPixmap& into) {
-        if (loadPicture(path, into, &error))
-            return true;
-        failed = path;
-        images.fill(QPixmap());
-        smallImages.fill(QPixmap());
+    images.fill(QPixmap());
+    smallImages.fill(QPixmap());
+    QStringList paths; // large then small for each index, the order failures are reported in
+    for (const cCard& card : deck) {
+        const QString name = QString::fromStdString(card.toString()) + QStringLiteral(".gif");
+        paths << base.filePath(QStringLiteral("Cards/") + name)
+              << base.filePath(QStringLiteral("Cards/small cards/") + name);
+    }
+    std::vector<QPixmap> loaded;
+    int failedIndex = -1;
+    if (!loadPictures(paths, loaded, &error, &failedIndex)) {
+        failed = paths[failedIndex];
         return false;
-    };
+    }
     for (size_t i = 0; i < deck.size(); ++i) {
-        const QString name = QString::fromStdString(deck[i].toString()) + QStringLiteral(".gif");
-        if (!load(base.filePath(QStringLiteral("Cards/") + name), images[i])
-            || !load(base.filePath(QStringLiteral("Cards/small cards/") + name), smallImages[i]))
-            return false;
+        images[i] = loaded[2 * i];
+        smallImages[i] = loaded[2 * i + 1];
     }
     return true;
 }

@@ -6,14 +6,15 @@
 #include <QString>
 
 #include <array>
+#include <vector>
 
 // Loads the 52 large and 52 small card pictures once and hands them out by the card's deck value.
 class cCardManager {
 public:
     // Loads "Cards/<name>.gif" then "Cards/small cards/<name>.gif" for deck(0) to deck(51), the
-    // name being the card's toString(), from under `root` (the working folder when empty). Stops
-    // at the first file that is missing or does not decode and returns false; failedFile() and
-    // errorString() then name it. Pictures loaded before the failure are dropped.
+    // name being the card's toString(), from under `root` (the working folder when empty). When a
+    // file is missing or does not decode it returns false, and failedFile() and errorString() name
+    // the first such file in that order; no picture is kept then.
     bool init(const std::array<cCard, 52>& deck, const QString& root = QString());
 
     // The picture of deck value i. An index outside 0 to 51, or any index before a successful
@@ -30,6 +31,12 @@ public:
     // pictures). On failure returns false, leaves `picture` untouched and, when `error` is
     // given, sets it to "<path>: <reason>".
     static bool loadPicture(const QString& path, QPixmap& picture, QString* error = nullptr);
+
+    // Loads several pictures, decoding them on every core, into `pictures` (one per path, in
+    // order). When any fails, the first failure in the order of `paths` is reported as above,
+    // with `failedIndex` set to its position, and `pictures` is left empty.
+    static bool loadPictures(const QStringList& paths, std::vector<QPixmap>& pictures,
+                             QString* error = nullptr, int* failedIndex = nullptr);
 
 private:
     std::array<QPixmap, 52> images;
