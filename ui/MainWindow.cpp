@@ -630,8 +630,10 @@ QWidget* MainWindow::focusWidgetFor(FocusTarget target) const
 
 void MainWindow::repaintNow()
 {
+    // Paints what the controls changed, at once: only the pending update request of this window
+    // is delivered, so no input is handled, and the rest of the table is not painted again.
     applyControls();
-    repaint();
+    QCoreApplication::sendPostedEvents(this, QEvent::UpdateRequest);
 }
 
 void MainWindow::sleepMs(int milliseconds)
