@@ -11,27 +11,15 @@ dir=${1:-build-rb}
 runs=${2:-10}
 cmake --build "$dir" --target tanvaro tanvaro-bare-window tanvaro-first-paint >/dev/null
 
-home=$(mktemp -d)
-# Xvfb picks a free display and writes its number once it is ready.
-Xvfb -displayfd 3 -noreset -br -screen 0 1024x768x24 -nolisten tcp 3>"$home/display" >/dev/null 2>&1 &
-xvfb=$!
-trap 'kill $xvfb; rm -rf "$home"' EXIT
-for _ in $(seq 100); do [ -s "$home/display" ] && break; sleep 0.1; done
-display=:$(cat "$home/display")
-
-# The game's own settings and no sound device: a fresh player on a machine without audio.
-run() {
-    env -i PATH="$PATH" DISPLAY="$display" HOME="$home" XDG_CONFIG_HOME="$home/.config" \
-        XDG_RUNTIME_DIR="$home" SDL_AUDIODRIVER=dummy "$dir/bin/tanvaro-first-paint" "$@"
-}
+. bench/xvfb-session.sh
 
 median() { sort -n | awk '{a[NR]=$1} END {print (NR % 2) ? a[(NR+1)/2] : (a[NR/2] + a[NR/2+1]) / 2}'; }
 
 game=() bare=()
 echo "run  game mapped/painted ms   bare mapped/painted ms"
 for ((i = 1; i <= runs; i++)); do
-    g=$(run "$dir/bin/tanvaro")
-    b=$(run "$dir/bin/tanvaro-bare-window")
+    g=$(run "$dir/bin/tanvaro-first-paint" "$dir/bin/tanvaro")
+    b=$(run "$dir/bin/tanvaro-first-paint" "$dir/bin/tanvaro-bare-window")
     printf '%3d  %-24s %s\n' "$i" "$g" "$b"
     game+=("${g#* }")
     bare+=("${b#* }")
