@@ -8,23 +8,38 @@ cShoe::cShoe() : cShoe(BJ_utils::getRandomNumber) {}
 
 cShoe::cShoe(RandomSource random) : random(std::move(random)) {}
 
+namespace {
+
+// The laying never changes, so it is worked out once and copied: a simulation lays a shoe for
+// every deal.
+const std::array<cCard, 313>& freshLaying()
+{
+    static const std::array<cCard, 313> laying = [] {
+        std::array<cCard, 313> cards{};
+        int16_t k = 0;
+        for (int16_t suit = 1; suit <= 4; ++suit) {
+            for (int16_t value = 1; value <= 13; ++value) {
+                for (int copy = 0; copy < 6; ++copy) {
+                    cCard& card = cards[k + 52 * copy];
+                    card.setSuit(suit);
+                    card.setValue(value);
+                    card.setDeckValue(k);
+                }
+                ++k;
+            }
+        }
+        return cards;
+    }();
+    return laying;
+}
+
+} // namespace
+
 void cShoe::init()
 {
-    int16_t k = 0;
-    for (int16_t suit = 1; suit <= 4; ++suit) {
-        for (int16_t value = 1; value <= 13; ++value) {
-            for (int copy = 0; copy < 6; ++copy) {
-                const int p = k + 52 * copy;
-                cCard card;
-                card.setSuit(suit);
-                card.setValue(value);
-                card.setDeckValue(k);
-                cards[p] = card;
-                inShoe[p] = true;
-            }
-            ++k;
-        }
-    }
+    cards = freshLaying();
+    inShoe.fill(true);
+    inShoe[laidPositions] = false; // position 312 is never filled
     cardsRemaining = 288;
     shoeSize = 288;
 }

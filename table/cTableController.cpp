@@ -579,7 +579,7 @@ void cTableController::chooseSettlementSound()
 void cTableController::resetAfterDeal()
 {
     splitIndex = 0;
-    currentHand = makeHand();
+    currentHand = &emptyHand;
     currentHand->resetHand();
     currentHand->setBet(betSize);
     liveHands = 0;

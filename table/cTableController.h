@@ -109,9 +109,10 @@ private:
     cHand playerHand;
     cHand* currentHand = &playerHand;
     std::deque<cHand*> splitHands;
-    // Owns every hand made during a deal (split hands, the fresh hand left by the end-of-deal
-    // reset), so a finished hand stays valid until the next deal opens.
+    // Owns every split hand made during a deal, so a finished hand stays valid until the next
+    // deal opens.
     std::vector<std::unique_ptr<cHand>> madeHands;
+    cHand emptyHand; // the fresh hand left by the end-of-deal reset
     int16_t liveHands = 0;
     int16_t splitIndex = 0;
     std::array<int16_t, 6> splitTotals{};
