@@ -630,9 +630,11 @@ QWidget* MainWindow::focusWidgetFor(FocusTarget target) const
 
 void MainWindow::repaintNow()
 {
-    // Paints what the controls changed, at once: only the pending update request of this window
-    // is delivered, so no input is handled, and the rest of the table is not painted again.
+    // Paints what the controls changed, at once, and handles no input: a place just shown posts
+    // an UpdateLater of its own, which must be delivered before this window's pending update
+    // request paints the changed places (and nothing else of the table).
     applyControls();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateLater);
     QCoreApplication::sendPostedEvents(this, QEvent::UpdateRequest);
 }
 

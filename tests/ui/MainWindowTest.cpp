@@ -17,6 +17,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 #include <memory>
 
 namespace {
@@ -609,3 +610,45 @@ TEST_F(MainWindowTest, AnUnwritableStoreKeepsTheWindowOpen)
 }
 
 } // namespace
+
+namespace {
+
+// Counts the paint events a widget receives while the deal is still being played.
+class PaintDuringTurn : public QObject {
+public:
+    explicit PaintDuringTurn(MainWindow& window) : window(window) {}
+    std::map<QObject*, int> paints;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint && window.controller().isDealInProgress())
+            ++paints[watched];
+        return false;
+    }
+
+private:
+    MainWindow& window;
+};
+
+} // namespace
+
+TEST_F(MainWindowTest, EachDealerCardIsPaintedAsItLandsBeforeTheDealIsSettled)
+{
+    MainWindow& w = start();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    // Dealer 2 and 3, then draws 4, 5 and a king; the player stands on 20.
+    for (const char* card : {"2s", "13h", "3d", "12c", "4h", "5h", "13s"})
+        stacked.stack(card);
+    click(control<QPushButton>("cmdPlay"));
+    QCoreApplication::processEvents();
+
+    PaintDuringTurn watch(w);
+    for (const char* name : {"dealerCard_2", "dealerCard_3", "dealerCard_4"})
+        control<QLabel>(name)->installEventFilter(&watch);
+    click(control<QPushButton>("cmdStand"));
+
+    EXPECT_EQ(text("lblDealerTotal"), "24");
+    for (const char* name : {"dealerCard_2", "dealerCard_3", "dealerCard_4"})
+        EXPECT_GE(watch.paints[control<QLabel>(name)], 1) << name << " was not painted in turn";
+}
