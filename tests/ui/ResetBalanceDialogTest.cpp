@@ -21,14 +21,17 @@ void PrintTo(const DialogCase& c, std::ostream* os)
     *os << '"' << c.typed << '"';
 }
 
-class ResetBalanceDialog : public ::testing::TestWithParam<DialogCase> {
-protected:
-    void SetUp() override { ensureApplication(); }
+// What every dialog test gives the dialog: a store, and a recorder for its message boxes.
+struct DialogCollaborators {
+    DialogCollaborators() { ensureApplication(); }
 
     FakeStore store;
     QStringList messages;
     frmResetBalance::MessageFn recorder = [this](const QString& m) { messages << m; };
 };
+
+class ResetBalanceDialog : public ::testing::TestWithParam<DialogCase>,
+                           protected DialogCollaborators {};
 
 TEST_P(ResetBalanceDialog, OkStoresOrExplains)
 {
@@ -70,14 +73,7 @@ INSTANTIATE_TEST_SUITE_P(Entries, ResetBalanceDialog, ::testing::Values(
     DialogCase{"32768", std::nullopt, &frmResetBalance::tooLargeMessage},
     DialogCase{"1e6", std::nullopt, &frmResetBalance::tooLargeMessage}));
 
-class ResetBalanceDialogBehaviour : public ::testing::Test {
-protected:
-    void SetUp() override { ensureApplication(); }
-
-    FakeStore store;
-    QStringList messages;
-    frmResetBalance::MessageFn recorder = [this](const QString& m) { messages << m; };
-};
+class ResetBalanceDialogBehaviour : public ::testing::Test, protected DialogCollaborators {};
 
 TEST_F(ResetBalanceDialogBehaviour, MessagesAreExact)
 {
