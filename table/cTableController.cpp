@@ -232,9 +232,11 @@ int16_t cTableController::hitSteps()
         --liveHands;
         setEnabled(false, {&ui.cmdHit, &ui.cmdStand, &ui.cmdDoubleDown});
         ui.picResults.picture = {PictureRole::Busted};
+        withdrawOffers(); // before the dealer's drawing paints the table
         settleDeal();
     } else if (total == R::blackjackTotal) {
         setEnabled(false, {&ui.cmdHit, &ui.cmdStand, &ui.cmdDoubleDown});
+        withdrawOffers();
         host.repaintNow();
         settleDeal();
     } else {
@@ -243,12 +245,16 @@ int16_t cTableController::hitSteps()
 
     // The first hit withdraws the early offers; once a later split hand has come into play, a
     // hit that ended a hand leaves the next hand's offers alone.
-    if (!splitHandAdvanced) {
-        ui.cmdSplit.visible = false;
-        ui.cmdInsurance.visible = false;
-        ui.cmdSurrender.enabled = false;
-    }
+    if (!splitHandAdvanced)
+        withdrawOffers();
     return total;
+}
+
+void cTableController::withdrawOffers()
+{
+    ui.cmdSplit.visible = false;
+    ui.cmdInsurance.visible = false;
+    ui.cmdSurrender.enabled = false;
 }
 
 void cTableController::cmdStand_Click()

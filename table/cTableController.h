@@ -81,6 +81,7 @@ private:
     // Steps shared by several handlers.
     bool pendingDealerBlackjack();
     int16_t hitSteps(); // Hit after its pending check; answers the hand's total after the card
+    void withdrawOffers(); // Split, Insurance and Surrender
     cHand* makeHand();
     void focusSuggestedAction();
     void applyBetButtonRule();
