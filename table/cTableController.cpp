@@ -190,11 +190,12 @@ void cTableController::dealNewHand()
     }
     ui.picResults.visible = true;
     ui.lblLastWin.caption = text(lastWin);
-    credits = saturate(credits + lastWin);
+    addToBalance(lastWin);
     showCredits();
     ui.dealerCard[0].picture = cardPicture(dealerHand.getCard(1));
     ui.lblDealerTotal.caption = text(dealerHand.handValue());
     returnToBettingState();
+    tellUnheldReturn();
 }
 
 void cTableController::hideTableCards()
@@ -322,19 +323,20 @@ void cTableController::cmdInsurance_Click()
     if (dealerHand.isBlackJack()) {
         showDealerBlackjack();
         ui.lblLastWin.caption = text(betSize);
-        credits = saturate(credits + betSize);
+        addToBalance(betSize);
     } else {
         ui.picDealerResults = {{PictureRole::NoBlackjack}, true};
         ui.cmdInsurance.visible = false;
         focusSuggestedAction(); // the focused Insurance button has gone
     }
     showCredits();
+    tellUnheldReturn();
 }
 
 void cTableController::cmdSurrender_Click()
 {
     const auto refund = saturate(roundHalfEven(betSize / 2.0));
-    credits = saturate(credits + refund);
+    addToBalance(refund);
     --liveHands;
 
     surrendered = true;
@@ -527,7 +529,7 @@ void cTableController::settleDeal()
 
     ui.picResults.visible = true;
     ui.lblLastWin.caption = text(lastWin);
-    credits = saturate(credits + lastWin);
+    addToBalance(lastWin);
     showCredits();
     applyBetButtonRule();
     if (!surrendered)
@@ -540,6 +542,7 @@ void cTableController::settleDeal()
     ui.cmdReset.enabled = true;
     showShoeMeter();
     resetAfterDeal();
+    tellUnheldReturn();
 }
 
 void cTableController::settleSplitHands()
@@ -726,6 +729,24 @@ void cTableController::showCard(std::vector<PicturePlace>& row, size_t slot, con
 }
 
 void cTableController::showCredits() { ui.lblCredits.caption = text(credits); }
+
+void cTableController::addToBalance(int16_t amount)
+{
+    const int16_t before = credits;
+    credits = saturate(credits + amount);
+    unheldReturn += amount - (credits - before);
+}
+
+void cTableController::tellUnheldReturn()
+{
+    // Said once the deal is over, so the player knows why the balance did not move with the win.
+    if (unheldReturn <= 0)
+        return;
+    host.messageBox("Your balance is at the table's limit of " +
+                    text(std::numeric_limits<int16_t>::max()) + " credits, so " +
+                    text(unheldReturn) + " credits of this deal's return could not be added to it.");
+    unheldReturn = 0;
+}
 
 void cTableController::showShoeMeter()
 {
