@@ -646,6 +646,8 @@ void MainWindow::sleepMs(int milliseconds)
 
 void MainWindow::messageBox(const std::string& text)
 {
+    // A message from inside a handler is about the table as it now stands: show that behind it.
+    applyControls();
     showMessage(toQt(text));
 }
 
