@@ -180,8 +180,10 @@ MainWindow::MainWindow(ISettingsStore& store, ISoundRequests& sound, RandomSourc
     TableAccessibility::install();
     // The felt is the largest picture to decode; it decodes on another core while the controls
     // are built.
-    auto feltDecoded = std::async(std::launch::async,
-                                  [] { return QImage(QStringLiteral(":/tanvaro/background.png")); });
+    const int pictureScale = cCardManager::pictureScale();
+    auto feltDecoded = std::async(std::launch::async, [pictureScale] {
+        return cCardManager::readPicture(QStringLiteral(":/tanvaro/background.png"), pictureScale);
+    });
     table = std::make_unique<cTableController>(std::move(random), *this, sound, store);
     showMessage = [this](const QString& text) {
         QWidget* owner = QApplication::activeModalWidget();
@@ -295,10 +297,11 @@ void MainWindow::buildLayout()
         QPalette pal = picBonus->palette();
         pal.setColor(QPalette::Window, Qt::black);
         picBonus->setPalette(pal);
-        QPixmap payTable(QStringLiteral(":/tanvaro/paytable.png"));
+        const QPixmap payTable = QPixmap::fromImage(
+            cCardManager::readPicture(QStringLiteral(":/tanvaro/paytable.png"), cCardManager::pictureScale()));
         if (!payTable.isNull()) {
             picBonus->setPixmap(payTable);
-            picBonus->resize(payTable.size());
+            picBonus->resize(payTable.deviceIndependentSize().toSize());
         }
     }
     picBonus->setAccessibleName(QStringLiteral("Bonus pay table"));
