@@ -1,6 +1,7 @@
 #include "MainWindow.h"
 
 #include "cAssetLocator.h"
+#include "cHintBubble.h"
 #include "cTableFrame.h"
 #include "cWindowLook.h"
 #include "frmAbout.h"
@@ -188,6 +189,7 @@ MainWindow::MainWindow(ISettingsStore& store, ISoundRequests& sound, RandomSourc
     setAttribute(Qt::WA_OpaquePaintEvent);
     resize(599, 600);
     buildLayout();
+    new cHintBubble(*this, *table, *cmdHit);
     applyControls();
     background = QPixmap::fromImage(feltDecoded.get());
 }
