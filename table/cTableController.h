@@ -76,11 +76,12 @@ private:
     void settleDeal();
     void settleSplitHands();
     void resetAfterDeal();
-    void payBonus(const std::string& bonusName);
+    void payBonus(TableRules::BonusKind kind);
 
     // Steps shared by several handlers.
     bool pendingDealerBlackjack();
     int16_t hitSteps(); // Hit after its pending check; answers the hand's total after the card
+    void withdrawOffers(); // Split, Insurance and Surrender
     cHand* makeHand();
     void focusSuggestedAction();
     void applyBetButtonRule();
@@ -100,7 +101,7 @@ private:
 
     // Table state.
     int16_t credits = 0;
-    int16_t betSize = 10;
+    int16_t betSize = TableRules::defaultBet;
     int16_t totalBet = 0;
     int16_t lastWin = 0;
     int16_t soundLevel = 1;
@@ -115,8 +116,8 @@ private:
     cHand emptyHand; // the fresh hand left by the end-of-deal reset
     int16_t liveHands = 0;
     int16_t splitIndex = 0;
-    std::array<int16_t, 6> splitTotals{};
-    std::array<int16_t, 6> splitBets{};
+    std::array<int16_t, TableRules::maxHands + 1> splitTotals{};
+    std::array<int16_t, TableRules::maxHands + 1> splitBets{};
     bool splitHandAdvanced = false;
     bool dealerPeekPending = false;
     bool surrendered = false;
