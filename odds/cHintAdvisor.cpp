@@ -1,8 +1,8 @@
 #include "cHintAdvisor.h"
 
-#include "cOddsAnalysis.h"
+#include "model/TableRules.h"
 
-cHintAdvisor::cHintAdvisor() : cHintAdvisor(cComposition::shoe(6), cOddsAnalysis::Options{}.maxHands)
+cHintAdvisor::cHintAdvisor() : cHintAdvisor(cComposition::shoe(TableRules::decks), TableRules::maxHands)
 {
 }
 
@@ -17,7 +17,7 @@ void cHintAdvisor::prepare(const std::atomic<bool>* stop)
     // Running the analysis once visits every hand the player can reach against each up card and
     // leaves the dealer's chances for all of them; its own results are dropped. Any pay table
     // reaches the same hands.
-    const cPayTable pay(10);
+    const cPayTable pay(TableRules::defaultBet);
     for (int up = 0; up < cComposition::ranks; ++up) {
         if (stop && stop->load(std::memory_order_relaxed))
             return;
@@ -48,14 +48,14 @@ std::optional<cHint> cHintAdvisor::advise(const cHintPosition& position)
 
     const cCard& first = position.hand[0];
     const cCard& second = position.hand[1];
-    const bool pair = position.hand.size() == 2 && first.getValue() == second.getValue();
+    const bool pair = position.hand.size() == 2 && first.rank() == second.rank();
     double stand = 0, hit = 0, doubleDown = 0, split = 0;
     cHint hint;
 
     if (!position.fromSplit && position.hand.size() == 2) {
         OddsSuits suits = OddsSuits::Mixed;
-        if (first.getSuit() == second.getSuit())
-            suits = first.getSuit() == 1 ? OddsSuits::Spades : OddsSuits::Suited;
+        if (first.suit() == second.suit())
+            suits = first.suit() == Suit::Spades ? OddsSuits::Spades : OddsSuits::Suited;
         const OddsChoice c = odds.firstDecision(cHintPosition::rankOf(first),
                                                 cHintPosition::rankOf(second), suits, pair);
         stand = c.stand;

@@ -1,6 +1,5 @@
 #include "cHintPosition.h"
 
-#include "cComposition.h"
 #include "table/cTableController.h"
 
 std::optional<cHintPosition> cHintPosition::of(const cTableController& table)
@@ -38,6 +37,5 @@ std::optional<cHintPosition> cHintPosition::of(const cTableController& table)
 
 int cHintPosition::rankOf(const cCard& card)
 {
-    const int v = card.getValue();
-    return v == 1 ? cComposition::ace : v >= 10 ? cComposition::tenValue : v - 1;
+    return card.points() - 1;
 }
