@@ -3,6 +3,7 @@
 #include "TableAccessibility.h"
 #include "cAssetLocator.h"
 #include "cSoundLevelList.h"
+#include "cHintBubble.h"
 #include "cTableFrame.h"
 #include "cValueBox.h"
 #include "cWindowLook.h"
@@ -202,6 +203,7 @@ MainWindow::MainWindow(ISettingsStore& store, ISoundRequests& sound, RandomSourc
     setAttribute(Qt::WA_OpaquePaintEvent);
     resize(599, 600);
     buildLayout();
+    new cHintBubble(*this, *table, *cmdHit);
     applyControls();
     background = QPixmap::fromImage(feltDecoded.get());
 }
