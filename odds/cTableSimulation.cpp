@@ -97,6 +97,7 @@ cTableSimulation::Tally cTableSimulation::play(uint64_t deals, uint64_t seed) co
     // (the sound gate still draws, as at the table).
     cDealEngine table{cSeededRandom(seed)};
     table.startUp(startBalance, 0);
+    table.setRecording(false);
     while (table.getBetSize() < opts.betSize && table.raiseBet()) {
     }
     while (table.getBetSize() > opts.betSize && table.lowerBet()) {

@@ -62,6 +62,7 @@ enum class DealEventKind : uint8_t {
     SoundAsked,        // `sound`
     DealSettled,       // the deal is over: `lastWin` returned in all, `credits`
     Surrendered,       // half the bet back: `amount`
+    UnheldReturn,      // `amount` of the deal's returns did not fit the balance at its limit
 };
 
 struct DealEvent {

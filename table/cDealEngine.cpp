@@ -7,14 +7,6 @@ using R::saturate;
 
 namespace {
 
-// The shoe and the sound gate must draw from one stream: a seeded source copied into each would
-// give both the same numbers.
-RandomSource sharedSource(RandomSource random)
-{
-    auto source = std::make_shared<RandomSource>(std::move(random));
-    return [source](int16_t n) { return (*source)(n); };
-}
-
 // The settlement's sound, by the win in tenths of the bet: from these a super win, a big win, and
 // (when the sound gate lets it) a small win; a deal that returned nothing may get a word too.
 constexpr long superWinTenths = 101;
@@ -24,8 +16,7 @@ constexpr int16_t soundGateRange = 4; // a gate opens when a draw of 1..4 is bel
 
 } // namespace
 
-cDealEngine::cDealEngine(RandomSource random)
-    : random(sharedSource(std::move(random))), shoe(this->random)
+cDealEngine::cDealEngine(RandomSource random) : shoe(std::move(random))
 {
     recorded.reserve(32);
 }
@@ -40,6 +31,8 @@ void cDealEngine::startUp(int16_t balance, int16_t level)
 
 DealEvent& cDealEngine::record(DealEventKind kind)
 {
+    if (!recording)
+        return unrecorded;
     DealEvent& e = recorded.emplace_back();
     e.kind = kind;
     e.phase = dealPhase;
@@ -50,12 +43,31 @@ DealEvent& cDealEngine::record(DealEventKind kind)
     return e;
 }
 
+void cDealEngine::addToBalance(int16_t amount)
+{
+    const int16_t before = credits;
+    credits = saturate(credits + amount);
+    unheldReturn += amount - (credits - before);
+}
+
+void cDealEngine::reportUnheldReturn()
+{
+    if (unheldReturn <= 0)
+        return;
+    record(DealEventKind::UnheldReturn).amount = saturate(unheldReturn);
+    unheldReturn = 0;
+}
+
+void cDealEngine::withdrawEarlyOffers()
+{
+    offered.split = offered.insurance = offered.surrender = false;
+}
+
 cHand* cDealEngine::makeHand()
 {
-    // Split hands are reused from deal to deal; a hand handed out stays put until the next deal.
-    if (handsInUse == madeHands.size())
+    if (handsMade == madeHands.size())
         madeHands.push_back(std::make_unique<cHand>());
-    cHand* hand = madeHands[handsInUse++].get();
+    cHand* hand = madeHands[handsMade++].get();
     hand->resetHand();
     return hand;
 }
@@ -69,7 +81,7 @@ bool cDealEngine::splitAllowed() const
 {
     // Every finished hand needs one of the split frames: offer a split only while the deal holds
     // fewer than the most hands in all (finished, waiting and in play).
-    const int hands = splitIndex + static_cast<int>(splitHands.size()) + 1;
+    const int hands = splitIndex + waitingSplitHands() + 1;
     return hands < R::maxHands;
 }
 
@@ -104,8 +116,8 @@ bool cDealEngine::play()
     playerHand.addCard(shoe.getNextCard());
 
     // The hands of the previous deal are no longer needed once the new deal has its own.
-    splitHands.clear();
-    handsInUse = 0;
+    handsMade = 0;
+    handsTaken = 0;
     currentHand = &playerHand;
     currentHand->setBet(betSize);
 
@@ -130,8 +142,9 @@ bool cDealEngine::play()
         result.hand = HandOutcome::Blackjack;
         lastWin = saturate(R::returned(R::blackjackReturn, betSize));
     }
-    credits = saturate(credits + lastWin);
+    addToBalance(lastWin);
     dealPhase = Phase::Settled;
+    reportUnheldReturn();
     return true;
 }
 
@@ -182,10 +195,12 @@ int16_t cDealEngine::hitSteps()
     if (total > R::blackjackTotal) {
         --liveHands;
         offered.hit = offered.stand = offered.doubleDown = false;
+        withdrawEarlyOffers(); // before the dealer's drawing is shown
         record(DealEventKind::HandBusted);
         settleDeal(false);
     } else if (total == R::blackjackTotal) {
         offered.hit = offered.stand = offered.doubleDown = false;
+        withdrawEarlyOffers();
         record(DealEventKind::HandReached21);
         settleDeal(false);
     } else {
@@ -195,7 +210,7 @@ int16_t cDealEngine::hitSteps()
     // The first hit withdraws the early offers; once a later split hand has come into play, a
     // hit that ended a hand leaves the next hand's offers alone.
     if (!splitHandAdvanced) {
-        offered.split = offered.insurance = offered.surrender = false;
+        withdrawEarlyOffers();
         record(DealEventKind::EarlyOffersGone);
     }
     return total;
@@ -246,12 +261,13 @@ void cDealEngine::insurance()
     if (dealerHand.isBlackJack()) {
         dealerBlackjackFound();
         const int16_t back = saturate(R::returned(R::insuranceReturn, betSize));
-        credits = saturate(credits + back);
+        addToBalance(back);
         recorded.back().amount = back;
         recorded.back().credits = credits;
     } else {
         offered.insurance = false;
     }
+    reportUnheldReturn();
 }
 
 void cDealEngine::surrender()
@@ -260,7 +276,7 @@ void cDealEngine::surrender()
     if (dealPhase != Phase::PlayerTurn)
         return;
     const int16_t refund = saturate(R::returned(R::surrenderReturn, betSize));
-    credits = saturate(credits + refund);
+    addToBalance(refund);
     --liveHands;
     settleDeal(true);
     result.hand = HandOutcome::Surrendered;
@@ -285,7 +301,6 @@ void cDealEngine::split()
     ++liveHands;
     currentHand->yourASplit();
     currentHand->setBet(betSize);
-    splitHands.push_back(newHand);
 
     currentHand->addCard(shoe.getNextCard());
     offered.split = isPair(*currentHand) && splitAllowed();
@@ -307,8 +322,7 @@ void cDealEngine::startNextSplitHand()
     done.hand = currentHand;
     done.total = finishedTotal;
 
-    currentHand = splitHands.front();
-    splitHands.pop_front();
+    currentHand = madeHands[handsTaken++].get();
     ++splitIndex;
 
     currentHand->setBet(betSize);
@@ -351,7 +365,7 @@ void cDealEngine::dealerPlays()
 
 void cDealEngine::settleDeal(bool surrendered)
 {
-    if (currentHand->isFromSplit() && !splitHands.empty()) {
+    if (currentHand->isFromSplit() && waitingSplitHands() > 0) {
         startNextSplitHand();
         return;
     }
@@ -362,7 +376,7 @@ void cDealEngine::settleDeal(bool surrendered)
     if (splitIndex > 0)
         settleSplitHands();
 
-    credits = saturate(credits + lastWin);
+    addToBalance(lastWin);
     dealPhase = Phase::Settled;
     record(DealEventKind::DealSettled);
     if (!surrendered) {
@@ -373,6 +387,7 @@ void cDealEngine::settleDeal(bool surrendered)
     totalBet = 0;
     lastWin = 0;
     endDeal();
+    reportUnheldReturn();
 }
 
 void cDealEngine::settleHand()
@@ -457,9 +472,9 @@ TableSound cDealEngine::settlementSound()
         return TableSound::Super;
     if (w >= bigWinTenths)
         return TableSound::BigWin;
-    if (random(soundGateRange) < soundLevel && w >= smallWinTenths)
+    if (shoe.draw(soundGateRange) < soundLevel && w >= smallWinTenths)
         return TableSound::SmallWin;
-    if (random(soundGateRange) < soundLevel && w == 0)
+    if (shoe.draw(soundGateRange) < soundLevel && w == 0)
         return TableSound::Nothing;
     return TableSound::None;
 }

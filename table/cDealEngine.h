@@ -8,7 +8,6 @@
 
 #include <array>
 #include <cstdint>
-#include <deque>
 #include <memory>
 #include <vector>
 
@@ -50,6 +49,8 @@ public:
     void setSoundLevel(int16_t level) { soundLevel = level; }
 
     const std::vector<DealEvent>& events() const { return recorded; }
+    // A tally that reads only the state and outcome() can turn the recording of events off.
+    void setRecording(bool on) { recording = on; }
     const Outcome& outcome() const { return result; }
 
     Phase phase() const { return dealPhase; }
@@ -70,12 +71,15 @@ public:
     const cHand& getDealerHand() const { return dealerHand; }
     const cHand& getPlayerHand() const { return playerHand; }
     const cHand& getCurrentHand() const { return *currentHand; }
-    int waitingSplitHands() const { return static_cast<int>(splitHands.size()); }
+    int waitingSplitHands() const { return static_cast<int>(handsMade - handsTaken); }
     const cShoe& getShoe() const { return shoe; }
     cShoe& getShoe() { return shoe; }
 
 private:
     DealEvent& record(DealEventKind kind);
+    void addToBalance(int16_t amount);
+    void reportUnheldReturn();
+    void withdrawEarlyOffers();
     bool pendingDealerBlackjack();
     void dealerBlackjackFound();
     int16_t hitSteps();
@@ -91,11 +95,12 @@ private:
     bool splitAllowed() const;
     cHand* makeHand();
 
-    RandomSource random;
-    cShoe shoe;
+    cShoe shoe; // its source also draws the sound gate
     Phase dealPhase = Phase::Betting;
     Offers offered;
     std::vector<DealEvent> recorded;
+    bool recording = true;
+    DealEvent unrecorded; // filled in and dropped while recording is off
     Outcome result;
 
     int16_t credits = 0;
@@ -107,11 +112,12 @@ private:
     cHand dealerHand;
     cHand playerHand;
     cHand* currentHand = &playerHand;
-    std::deque<cHand*> splitHands;
-    // Owns every split hand made during a deal, so a finished hand stays valid until the next
-    // deal opens.
+    // Every split hand made during a deal, in the order made, which is the order they come into
+    // play: those from handsTaken on are waiting. A finished hand stays valid until the next deal
+    // opens; the hands are reused from deal to deal.
     std::vector<std::unique_ptr<cHand>> madeHands;
-    size_t handsInUse = 0;
+    size_t handsMade = 0;
+    size_t handsTaken = 0;
     // Hands still to be settled against the dealer: counted up by a stand, a split and each split
     // hand coming into play, down by a bust and a surrender. The dealer plays while it is above 0.
     int16_t liveHands = 0;
@@ -120,4 +126,5 @@ private:
     std::array<int16_t, TableRules::maxHands + 1> splitBets{};
     bool splitHandAdvanced = false; // a later split hand has come into play
     bool dealerPeekPending = false; // the dealer's ace is up and the hole card not yet looked at
+    long unheldReturn = 0; // credits of this deal's returns lost at the top of the range
 };

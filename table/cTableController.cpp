@@ -97,6 +97,8 @@ void cTableController::cmdPlay_Click()
     }
     showOpening();
     shownPhase = deal.phase();
+    for (const DealEvent& e : deal.events()) // a return the balance could not hold
+        showEvent(e);
 }
 
 void cTableController::showOpening()
@@ -200,9 +202,10 @@ void cTableController::cmdInsurance_Click()
         return;
     deal.insurance();
     ui.lblCurrentBet.caption = text(deal.getTotalBet());
-    if (!deal.events().empty()) { // the dealer has blackjack: the insurance pays the bet back
-        showDealerBlackjack();
-        ui.lblLastWin.caption = text(deal.events().back().amount);
+    const auto& events = deal.events();
+    if (!events.empty() && events.front().kind == DealEventKind::DealerBlackjack) {
+        showDealerBlackjack(); // the insurance pays the bet back
+        ui.lblLastWin.caption = text(events.front().amount);
     } else {
         ui.picDealerResults = {{PictureRole::NoBlackjack}, true};
         showOffers(deal.offers());
@@ -210,6 +213,9 @@ void cTableController::cmdInsurance_Click()
     }
     showCredits(deal.getCredits());
     shownPhase = deal.phase();
+    for (const DealEvent& e : events)
+        if (e.kind == DealEventKind::UnheldReturn)
+            showEvent(e);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -293,6 +299,13 @@ void cTableController::showEvent(const DealEvent& e)
         break;
     case DealEventKind::DealSettled:
         showSettlement(e);
+        break;
+    case DealEventKind::UnheldReturn:
+        // Said once the deal is over, so the player knows why the balance did not move with the
+        // win.
+        host.messageBox("Your balance is at the table's limit of " +
+                        text(R::creditsMax) + " credits, so " +
+                        text(e.amount) + " credits of this deal's return could not be added to it.");
         break;
     case DealEventKind::Surrendered:
         ui.lblLastWin.caption = text(e.amount);

@@ -55,6 +55,8 @@ public:
     bool isDealerPeekPending() const { return deal.isDealerPeekPending(); }
     const cHand& getDealerHand() const { return deal.getDealerHand(); }
     const cHand& getPlayerHand() const { return deal.getPlayerHand(); }
+    const cHand& getCurrentHand() const { return deal.getCurrentHand(); }
+    int16_t getDealSpeed() const { return dealSpeed; }
     int waitingSplitHands() const { return deal.waitingSplitHands(); }
     const cShoe& getShoe() const { return deal.getShoe(); }
     cShoe& getShoe() { return deal.getShoe(); }
