@@ -36,10 +36,6 @@ public:
     // window ends the program afterwards; requests made after closing are ignored.
     void close();
 
-    // The file of the latest request, relative to the "Sounds" folder ("big win/7.wav").
-    const std::string& getCurrentFile() const { return currentFile; }
-    bool getPlayStatus() const { return playStatus; }
-
 private:
     std::filesystem::path soundPath(const std::string& file) const;
 
