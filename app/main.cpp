@@ -34,7 +34,7 @@ int main(int argc, char* argv[])
     const QString assetRoot = findAssetRoot();
     cSettingsStore store;
     cSdlAudioBackend audio;
-    frmSoundManager soundManager(store, audio, assetRoot.toStdString());
+    frmSoundManager soundManager(store, audio, assetRoot.toStdString(), BJ_utils::getRandomNumber);
 
     MainWindow window(store, soundManager, BJ_utils::getRandomNumber, assetRoot);
     // Closing the window, by Cash Out or by its close box, stops any sound and ends the program.

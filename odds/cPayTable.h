@@ -28,8 +28,8 @@ public:
     double surrenderRefund() const { return paid(TableRules::surrenderReturn); }
     // Insurance costs half the bet and returns the bet when the dealer has blackjack. (With an odd
     // bet the cost depends on the balance by a credit; the odds count it as exactly half.)
-    double insuranceCost() const { return TableRules::insuranceCost.times() / 2; }
-    double insuranceReturn() const { return TableRules::insuranceReturn.times() / 2; }
+    double insuranceCost() const { return TableRules::insuranceCost.times(); }
+    double insuranceReturn() const { return TableRules::insuranceReturn.times(); }
 
     // The return of an unsplit, undoubled hand that reached 21 with `cards` cards by a hit (three
     // cards only when it is not a 678 or 777, which the suits decide).

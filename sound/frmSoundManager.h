@@ -1,6 +1,5 @@
 #pragma once
 
-#include "model/BJ_utils.h"
 #include "model/RandomSource.h"
 #include "sound/IAudioBackend.h"
 #include "sound/cBackgroundPlayer.h"
@@ -21,7 +20,7 @@ public:
     // `store` and `audio` must outlive the manager. `root` is the folder that holds "Sounds".
     // `random` draws the starting file of each category.
     frmSoundManager(ISettingsStore& store, IAudioBackend& audio, std::filesystem::path root,
-                    RandomSource random = BJ_utils::getRandomNumber);
+                    RandomSource random);
     frmSoundManager(const frmSoundManager&) = delete;
     frmSoundManager& operator=(const frmSoundManager&) = delete;
     ~frmSoundManager() override;
