@@ -1,5 +1,7 @@
 #include "cTableController.h"
 
+#include "SettlementSound.h"
+
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -564,22 +566,10 @@ void cTableController::settleSplitHands()
 
 void cTableController::chooseSettlementSound()
 {
-    // The win in tenths of the bet, to the nearest (halves to even).
-    const long w = std::lrint(lastWin / (betSize * 0.1));
-    if (w >= 101) {
-        sound.pumpTheJam("super");
-        return;
-    }
-    if (w >= 51) {
-        sound.pumpTheJam("big win");
-        return;
-    }
-    if (random(4) < soundLevel && w >= 16) {
-        sound.pumpTheJam("small win");
-        return;
-    }
-    if (random(4) < soundLevel && w == 0)
-        sound.pumpTheJam("nothing");
+    const std::string_view category =
+        settlementSound(lastWin, betSize, [this] { return random(4) < soundLevel; });
+    if (!category.empty())
+        sound.pumpTheJam(std::string(category));
 }
 
 void cTableController::resetAfterDeal()
