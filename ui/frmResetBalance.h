@@ -36,8 +36,7 @@ public slots:
     void cmdOK_Click();
     void cmdCancel_Click();
 
-protected:
-    void keyPressEvent(QKeyEvent* event) override;
+    void reject() override;
 
 private:
     ISettingsStore& store;
