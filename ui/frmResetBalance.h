@@ -35,8 +35,8 @@ public:
 public slots:
     void cmdOK_Click();
     void cmdCancel_Click();
+    void reject() override; // Cancel, Escape and the close box
 
-    void reject() override;
 
 private:
     ISettingsStore& store;
