@@ -618,10 +618,18 @@ void MainWindow::applyControls()
         for (const auto& [button, control] : buttons) {
             // A focused button that goes away leaves the focus with the window itself until the
             // table names the next one: passed down the tab order during the dealer's turn it
-            // would land on the sound list.
+            // would land on the sound list. A bet button disabled at its limit hands it to the
+            // other bet button instead, so Enter and Tab go on from the bet.
             if (pass == ButtonPass::Losing && button->hasFocus() &&
-                (!control->enabled || !control->visible))
-                setFocus(Qt::OtherFocusReason);
+                (!control->enabled || !control->visible)) {
+                QPushButton* other = button == cmdBetUp     ? cmdBetDown
+                                     : button == cmdBetDown ? cmdBetUp
+                                                            : nullptr;
+                if (other && other->isEnabled() && other->isVisible())
+                    other->setFocus(Qt::OtherFocusReason);
+                else
+                    setFocus(Qt::OtherFocusReason);
+            }
             applyButton(button, *control, pass);
         }
     }
