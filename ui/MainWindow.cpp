@@ -4,6 +4,7 @@
 #include "cAssetLocator.h"
 #include "cPayTable.h"
 #include "cSoundLevelList.h"
+#include "cHintBubble.h"
 #include "cTableFrame.h"
 #include "cValueBox.h"
 #include "cWindowLook.h"
@@ -181,8 +182,10 @@ MainWindow::MainWindow(ISettingsStore& store, ISoundRequests& sound, RandomSourc
     TableAccessibility::install();
     // The felt is the largest picture to decode; it decodes on another core while the controls
     // are built.
-    auto feltDecoded = std::async(std::launch::async,
-                                  [] { return QImage(QStringLiteral(":/tanvaro/background.png")); });
+    const int pictureScale = cCardManager::pictureScale();
+    auto feltDecoded = std::async(std::launch::async, [pictureScale] {
+        return cCardManager::readPicture(QStringLiteral(":/tanvaro/background.png"), pictureScale);
+    });
     table = std::make_unique<cTableController>(std::move(random), *this, sound, store);
     showMessage = [this](const QString& text) {
         QWidget* owner = QApplication::activeModalWidget();
@@ -201,6 +204,7 @@ MainWindow::MainWindow(ISettingsStore& store, ISoundRequests& sound, RandomSourc
     setAttribute(Qt::WA_OpaquePaintEvent);
     resize(599, 600);
     buildLayout();
+    new cHintBubble(*this, *table, *cmdHit);
     applyControls();
     background = QPixmap::fromImage(feltDecoded.get());
 }
@@ -296,10 +300,11 @@ void MainWindow::buildLayout()
         QPalette pal = picBonus->palette();
         pal.setColor(QPalette::Window, Qt::black);
         picBonus->setPalette(pal);
-        QPixmap payTable(QStringLiteral(":/tanvaro/paytable.png"));
+        const QPixmap payTable = QPixmap::fromImage(
+            cCardManager::readPicture(QStringLiteral(":/tanvaro/paytable.png"), cCardManager::pictureScale()));
         if (!payTable.isNull()) {
             picBonus->setPixmap(payTable);
-            picBonus->resize(payTable.size());
+            picBonus->resize(payTable.deviceIndependentSize().toSize());
         }
     }
     picBonus->setAccessibleName(QStringLiteral("Bonus pay table"));
@@ -664,6 +669,8 @@ void MainWindow::sleepMs(int milliseconds)
 
 void MainWindow::messageBox(const std::string& text)
 {
+    // A message from inside a handler is about the table as it now stands: show that behind it.
+    applyControls();
     showMessage(toQt(text));
 }
 

@@ -652,3 +652,22 @@ TEST_F(MainWindowTest, EachDealerCardIsPaintedAsItLandsBeforeTheDealIsSettled)
     for (const char* name : {"dealerCard_2", "dealerCard_3", "dealerCard_4"})
         EXPECT_GE(watch.paints[control<QLabel>(name)], 1) << name << " was not painted in turn";
 }
+
+TEST_F(MainWindowTest, TheCapMessageComesWithTheSettledTableBehindIt)
+{
+    store.balance = 32767;
+    MainWindow& w = start();
+    for (const char* card : {"9s", "13h", "13d", "12c"}) // 20 against 19
+        stacked.stack(card);
+    QStringList seenBehind;
+    w.setMessagePresenter([&](const QString& m) {
+        messages << m;
+        seenBehind << text("lblCredits") << text("lblLastWin")
+                   << (w.cmdPlay->isVisible() ? "Play" : "no Play");
+    });
+    click(w.cmdPlay);
+    click(w.cmdStand);
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_TRUE(messages[0].contains(QStringLiteral(" 10 credits"))) << messages[0].toStdString();
+    EXPECT_EQ(seenBehind.join('|').toStdString(), "32767|20|Play");
+}
