@@ -2,6 +2,7 @@
 
 #include "TableAccessibility.h"
 #include "cAssetLocator.h"
+#include "cPayTable.h"
 #include "cSoundLevelList.h"
 #include "cHintBubble.h"
 #include "cTableFrame.h"
@@ -307,9 +308,8 @@ void MainWindow::buildLayout()
         }
     }
     picBonus->setAccessibleName(QStringLiteral("Bonus pay table"));
-    picBonus->setAccessibleDescription(QStringLiteral(
-        "7-7-7 of spades pays 3:1. Suited 6-7-8 or 7-7-7 pays 2:1. Mixed 6-7-8 or 7-7-7 pays "
-        "3:2. 7 or more card 21 pays 3:1. 6-card 21 pays 2:1. 5 card 21 pays 3:2."));
+    // The same rows the picture shows, as sentences.
+    picBonus->setAccessibleDescription(QString::fromStdString(cPayTable::spoken()));
 
     frmShoe = new cTableFrame(this);
     frmShoe->setObjectName(QStringLiteral("frmShoe"));
