@@ -1,6 +1,7 @@
 #include "MainWindow.h"
 
 #include "cAssetLocator.h"
+#include "cCachedControlStyle.h"
 #include "cTableFrame.h"
 #include "cWindowLook.h"
 #include "frmAbout.h"
@@ -103,6 +104,7 @@ QPushButton* makeButton(QWidget* parent, const QString& name, const QRect& place
 {
     auto* button = new QPushButton(caption, parent);
     button->setObjectName(name);
+    button->setStyle(cCachedControlStyle::shared());
     button->setGeometry(place);
     // Enter presses the button that has the focus, as Space does.
     button->setAutoDefault(true);
@@ -304,6 +306,7 @@ void MainWindow::buildLayout()
     pbShoe->setRange(0, 100);
     pbShoe->setValue(0);
     pbShoe->setTextVisible(false);
+    pbShoe->setStyle(cCachedControlStyle::shared());
     pbShoe->setAccessibleName(QStringLiteral("Shoe remaining"));
 
     cmdPlay = makeButton(this, QStringLiteral("cmdPlay"), {32, 496, 73, 25}, QStringLiteral("&Play"));
@@ -485,12 +488,12 @@ QString MainWindow::describe(const Picture& picture)
 
 void MainWindow::applyPlace(QLabel* label, const PicturePlace& place)
 {
-    const QVariant shown = label->property("picture");
     const int key = (static_cast<int>(place.picture.role) << 8) | (place.picture.deckValue & 0xff);
-    if (!shown.isValid() || shown.toInt() != key) {
+    const auto [shown, first] = shownPictures.try_emplace(label, key);
+    if (first || shown->second != key) {
         label->setPixmap(pictureFor(place.picture));
         label->setAccessibleName(describe(place.picture));
-        label->setProperty("picture", key);
+        shown->second = key;
     }
     label->setVisible(place.visible);
 }
