@@ -9,18 +9,14 @@
 
 namespace BJ_utils {
 
-std::array<cCard, 52> deck;
+std::array<cCard, cCard::deckSize> deck;
 
 void initDeck()
 {
     int i = 0;
-    for (int16_t suit = 1; suit <= 4; ++suit) {
-        for (int16_t value = 1; value <= 13; ++value) {
-            cCard card;
-            card.setSuit(suit);
-            card.setValue(value);
-            deck[i++] = card;
-        }
+    for (int16_t suit = 1; suit <= cCard::suitCount; ++suit) {
+        for (int16_t value = 1; value <= cCard::rankCount; ++value)
+            deck[i++] = cCard(value, suit);
     }
 }
 

@@ -8,7 +8,7 @@
 namespace BJ_utils {
 
 // The 52-card reference deck in picture order (suit-major); names the card picture files.
-extern std::array<cCard, 52> deck;
+extern std::array<cCard, cCard::deckSize> deck;
 
 void initDeck();
 

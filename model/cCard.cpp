@@ -3,7 +3,9 @@
 std::string cCard::toString() const
 {
     static const char* const letters[] = {"s", "h", "d", "c"};
-    if (suit < 1 || suit > 4)
+    if (suitNumber < 1 || suitNumber > suitCount)
         return {};
-    return std::to_string(value) + letters[suit - 1];
+    return std::to_string(value) + letters[suitNumber - 1];
 }
+
+std::string cardPictureFile(const cCard& card) { return card.toString() + ".gif"; }

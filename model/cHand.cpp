@@ -38,7 +38,7 @@ void cHand::hardTotal(int16_t& total, int16_t& aces) const
     for (const cCard& card : cards) {
         if (card.isAce())
             ++aces;
-        total = static_cast<int16_t>(total + (card.isFaceCard() ? 10 : card.getValue()));
+        total = static_cast<int16_t>(total + card.points());
     }
 }
 
@@ -76,35 +76,45 @@ bool cHand::is678() const
     if (cards.size() < 3)
         return false;
     for (int i = 0; i < 3; ++i) {
-        if (cards[i].getValue() < 6 || cards[i].getValue() > 8)
+        if (cards[i].rank() < Rank::Six || cards[i].rank() > Rank::Eight)
             return false;
     }
     return true;
 }
 
-std::string cHand::isBonusHand() const
+TableRules::BonusKind cHand::bonusKind() const
 {
-    if (handValue() != 21 || fromSplit || betDoubled)
-        return {};
-    const auto count = cards.size();
-    if (count == 5)
-        return "5card21";
-    if (count == 6)
-        return "6card21";
-    if (count > 6)
-        return "7card21";
-    if (count != 3)
-        return {};
-    const bool spades = cards[0].getSuit() == 1;
-    if (cards[0].getValue() == 7 && cards[1].getValue() == 7 && cards[2].getValue() == 7) {
+    using TableRules::BonusKind;
+    if (handValue() != TableRules::blackjackTotal || fromSplit || betDoubled)
+        return BonusKind::None;
+    const auto count = static_cast<int>(cards.size());
+    if (count == TableRules::fiveCardBonusCards)
+        return BonusKind::FiveCard21;
+    if (count == TableRules::fiveCardBonusCards + 1)
+        return BonusKind::SixCard21;
+    if (count > TableRules::fiveCardBonusCards + 1)
+        return BonusKind::SevenCard21;
+    if (count != TableRules::threeCardBonusCards)
+        return BonusKind::None;
+    const bool spades = cards[0].suit() == Suit::Spades;
+    if (cards[0].rank() == Rank::Seven && cards[1].rank() == Rank::Seven &&
+        cards[2].rank() == Rank::Seven) {
         if (isSuited())
-            return spades ? "777spades" : "777suited";
-        return "777";
+            return spades ? BonusKind::SevenSevenSevenSpades : BonusKind::SevenSevenSevenSuited;
+        return BonusKind::SevenSevenSeven;
     }
     if (is678()) {
         if (isSuited())
-            return spades ? "678spades" : "678suited";
-        return "678";
+            return spades ? BonusKind::SixSevenEightSpades : BonusKind::SixSevenEightSuited;
+        return BonusKind::SixSevenEight;
     }
-    return {};
+    return BonusKind::None;
+}
+
+std::string cHand::isBonusHand() const
+{
+    const TableRules::BonusKind kind = bonusKind();
+    if (kind == TableRules::BonusKind::None)
+        return {};
+    return std::string(TableRules::bonus(kind).name);
 }

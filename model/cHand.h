@@ -1,5 +1,6 @@
 #pragma once
 
+#include "TableRules.h"
 #include "cCard.h"
 
 #include <cstdint>
@@ -26,6 +27,9 @@ public:
     std::string toString() const;
     int16_t handValue() const;
     bool isSoft17() const;
+    // The hand's bonus, None unless it is an unsplit, undoubled 21 made in a special way.
+    TableRules::BonusKind bonusKind() const;
+    // The bonus's name ("777spades"), empty for none.
     std::string isBonusHand() const;
 
 private:

@@ -12,21 +12,13 @@ namespace {
 
 // The laying never changes, so it is worked out once and copied: a simulation lays a shoe for
 // every deal.
-const std::array<cCard, 313>& freshLaying()
+const std::array<cCard, cShoe::laidPositions + 1>& freshLaying()
 {
-    static const std::array<cCard, 313> laying = [] {
-        std::array<cCard, 313> cards{};
-        int16_t k = 0;
-        for (int16_t suit = 1; suit <= 4; ++suit) {
-            for (int16_t value = 1; value <= 13; ++value) {
-                for (int copy = 0; copy < 6; ++copy) {
-                    cCard& card = cards[k + 52 * copy];
-                    card.setSuit(suit);
-                    card.setValue(value);
-                    card.setDeckValue(k);
-                }
-                ++k;
-            }
+    static const std::array<cCard, cShoe::laidPositions + 1> laying = [] {
+        std::array<cCard, cShoe::laidPositions + 1> cards{};
+        for (int k = 0; k < cCard::deckSize; ++k) {
+            for (int copy = 0; copy < TableRules::decks; ++copy)
+                cards[k + cCard::deckSize * copy] = cardFromDeckValue(k);
         }
         return cards;
     }();
@@ -40,8 +32,8 @@ void cShoe::init()
     cards = freshLaying();
     inShoe.fill(true);
     inShoe[laidPositions] = false; // position 312 is never filled
-    cardsRemaining = 288;
-    shoeSize = 288;
+    cardsRemaining = TableRules::countedCards;
+    shoeSize = TableRules::countedCards;
 }
 
 cCard cShoe::getNextCard()
@@ -58,7 +50,7 @@ cCard cShoe::getNextCard()
             }
         }
         --cardsRemaining;
-        if (cards[p].getValue() != 10)
+        if (cards[p].rank() != Rank::Ten)
             return cards[p];
     }
 }
@@ -69,7 +61,7 @@ double cShoe::remainingPercent() const
     return static_cast<double>(scaled) / shoeSize;
 }
 
-bool cShoe::needToShuffle() const { return remainingPercent() < 30.0; }
+bool cShoe::needToShuffle() const { return remainingPercent() < TableRules::reshuffleBelowPercent; }
 
 int16_t cShoe::percentageRemainingInShoe() const
 {

@@ -1,16 +1,17 @@
 #pragma once
 
 #include "RandomSource.h"
+#include "TableRules.h"
 #include "cCard.h"
 
 #include <array>
 #include <cstdint>
 
 // Six 52-card decks laid in picture order. A drawn ten is set aside and drawn again, so the game
-// plays from 288 cards with no tens.
+// plays from the counted cards, which hold no tens.
 class cShoe {
 public:
-    static constexpr int laidPositions = 312;
+    static constexpr int laidPositions = TableRules::laidCards;
 
     cShoe();                             // draws with BJ_utils::getRandomNumber
     explicit cShoe(RandomSource random); // a seeded or stacked source, for reproducible deals
@@ -30,8 +31,9 @@ private:
     double remainingPercent() const;
 
     RandomSource random;
-    std::array<cCard, 313> cards{};
-    std::array<bool, 313> inShoe{};
+    // One place more than laid: the last is never filled and never drawn.
+    std::array<cCard, laidPositions + 1> cards{};
+    std::array<bool, laidPositions + 1> inShoe{};
     int16_t cardsRemaining = 0;
     int16_t shoeSize = 0;
 };

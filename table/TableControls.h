@@ -1,5 +1,8 @@
 #pragma once
 
+#include "model/PictureRole.h"
+#include "model/TableRules.h"
+
 #include <array>
 #include <cstdint>
 #include <string>
@@ -7,31 +10,6 @@
 
 // A plain description of every control the table drives. The controller changes it; the window
 // copies it onto its widgets after each handler and at every forced repaint.
-
-// What a picture place shows, named by its role. Cards carry their deck value (0 to 51).
-enum class PictureRole : uint8_t {
-    None,
-    Card,      // a large card picture, by deck value
-    SmallCard, // a small card picture, by deck value
-    Back,
-    Win,
-    Lose,
-    Push,
-    Blackjack,
-    NoBlackjack,
-    Surrender,
-    Busted,
-    Bonus678,
-    Bonus678Spades,
-    Bonus678Suited,
-    Bonus777,
-    Bonus777Spades,
-    Bonus777Suited,
-    Bonus7sVs7,
-    Bonus5Card21,
-    Bonus6Card21,
-    Bonus7Card21,
-};
 
 struct Picture {
     PictureRole role = PictureRole::None;
@@ -71,9 +49,9 @@ enum class FocusTarget : uint8_t {
 };
 
 struct TableControls {
-    static constexpr int cardPlaces = 8;     // places in each card row
-    static constexpr int smallFrames = 4;    // frames of finished split hands
-    static constexpr int smallPlaces = 7;    // small card places per frame
+    static constexpr int cardPlaces = TableRules::cardPlaces;           // places in each card row
+    static constexpr int smallFrames = TableRules::splitFrames;         // frames of finished split hands
+    static constexpr int smallPlaces = TableRules::smallCardPlaces;     // small card places per frame
 
     TableControls();
 

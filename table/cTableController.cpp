@@ -6,16 +6,8 @@
 
 namespace {
 
-// Amounts are 16-bit; a change that would leave the range stops at its limit instead of
-// wrapping (a large bonus on a large balance must never turn it negative).
-int16_t saturate(long value)
-{
-    return static_cast<int16_t>(std::clamp<long>(value, std::numeric_limits<int16_t>::min(),
-                                                 std::numeric_limits<int16_t>::max()));
-}
-
-// Nearest whole number, halves to the even neighbour (the default rounding mode).
-long roundHalfEven(double value) { return std::lrint(value); }
+namespace R = TableRules;
+using R::saturate; // a large bonus on a large balance must never turn it negative
 
 std::string text(long number) { return std::to_string(number); }
 
@@ -59,15 +51,15 @@ void cTableController::startUp()
     shoe.init();
 
     int16_t level = store.readSoundLevel();
-    if (level < 0 || level > 5) // a hand-edited store: start at the default level
-        level = 1;
+    if (level < R::minSoundLevel || level > R::maxSoundLevel) // a hand-edited store
+        level = R::defaultSoundLevel;
     soundLevel = level;
     sound.setPlayStatus(soundLevel > 0);
     sound.pumpTheJam("startup");
 
     credits = store.readBalance();
     if (credits == 0)
-        credits = 1000;
+        credits = R::startingBalance;
     showCredits();
 
     showShoeMeter();
@@ -82,7 +74,7 @@ void cTableController::startUp()
     }
     host.repaintNow();
 
-    betSize = 10;
+    betSize = R::defaultBet;
     ui.lblBet.caption = text(betSize);
     ui.giveFocus(FocusTarget::cmdBetUp);
 }
@@ -183,18 +175,19 @@ void cTableController::dealNewHand()
     if (dealerHand.isBlackJack()) {
         ui.picDealerResults = {{PictureRole::Blackjack}, true};
         ui.picResults.picture = {PictureRole::Win};
-        lastWin = betSize;
+        lastWin = saturate(R::returned(R::blackjackTieReturn, betSize));
     } else {
         ui.picResults.picture = {PictureRole::Blackjack};
-        lastWin = saturate(roundHalfEven(betSize * 2.5));
+        lastWin = saturate(R::returned(R::blackjackReturn, betSize));
     }
     ui.picResults.visible = true;
     ui.lblLastWin.caption = text(lastWin);
-    credits = saturate(credits + lastWin);
+    addToBalance(lastWin);
     showCredits();
     ui.dealerCard[0].picture = cardPicture(dealerHand.getCard(1));
     ui.lblDealerTotal.caption = text(dealerHand.handValue());
     returnToBettingState();
+    tellUnheldReturn();
 }
 
 void cTableController::hideTableCards()
@@ -236,13 +229,15 @@ int16_t cTableController::hitSteps()
     ui.lblPlayerTotal1.caption = text(total);
     ui.picDealerResults.visible = false;
 
-    if (total >= 22) {
+    if (total > R::blackjackTotal) {
         --liveHands;
         setEnabled(false, {&ui.cmdHit, &ui.cmdStand, &ui.cmdDoubleDown});
         ui.picResults.picture = {PictureRole::Busted};
+        withdrawOffers(); // before the dealer's drawing paints the table
         settleDeal();
-    } else if (total == 21) {
+    } else if (total == R::blackjackTotal) {
         setEnabled(false, {&ui.cmdHit, &ui.cmdStand, &ui.cmdDoubleDown});
+        withdrawOffers();
         host.repaintNow();
         settleDeal();
     } else {
@@ -251,12 +246,16 @@ int16_t cTableController::hitSteps()
 
     // The first hit withdraws the early offers; once a later split hand has come into play, a
     // hit that ended a hand leaves the next hand's offers alone.
-    if (!splitHandAdvanced) {
-        ui.cmdSplit.visible = false;
-        ui.cmdInsurance.visible = false;
-        ui.cmdSurrender.enabled = false;
-    }
+    if (!splitHandAdvanced)
+        withdrawOffers();
     return total;
+}
+
+void cTableController::withdrawOffers()
+{
+    ui.cmdSplit.visible = false;
+    ui.cmdInsurance.visible = false;
+    ui.cmdSurrender.enabled = false;
 }
 
 void cTableController::cmdStand_Click()
@@ -283,7 +282,7 @@ void cTableController::cmdDoubleDown_Click()
 
     // The pending check above already answered; the hit itself draws exactly one card and ends
     // the hand when it makes 21 or busts, so the hand is ended once either way.
-    if (hitSteps() < 21) {
+    if (hitSteps() < R::blackjackTotal) {
         host.repaintNow();
         settleDeal();
     }
@@ -309,26 +308,28 @@ void cTableController::showDealerBlackjack()
 void cTableController::cmdInsurance_Click()
 {
     // Each sum is rounded as a whole, so with an odd bet the stake depends on the balance.
-    credits = saturate(roundHalfEven(credits - betSize / 2.0));
-    totalBet = saturate(roundHalfEven(betSize / 2.0 + totalBet));
+    credits = saturate(R::roundHalves(2L * credits - betSize * R::insuranceCost.halves));
+    totalBet = saturate(R::roundHalves(betSize * R::insuranceCost.halves + 2L * totalBet));
     ui.lblCurrentBet.caption = text(totalBet);
 
     if (dealerHand.isBlackJack()) {
         showDealerBlackjack();
-        ui.lblLastWin.caption = text(betSize);
-        credits = saturate(credits + betSize);
+        const auto back = saturate(R::returned(R::insuranceReturn, betSize));
+        ui.lblLastWin.caption = text(back);
+        addToBalance(back);
     } else {
         ui.picDealerResults = {{PictureRole::NoBlackjack}, true};
         ui.cmdInsurance.visible = false;
         focusSuggestedAction(); // the focused Insurance button has gone
     }
     showCredits();
+    tellUnheldReturn();
 }
 
 void cTableController::cmdSurrender_Click()
 {
-    const auto refund = saturate(roundHalfEven(betSize / 2.0));
-    credits = saturate(credits + refund);
+    const auto refund = saturate(R::returned(R::surrenderReturn, betSize));
+    addToBalance(refund);
     --liveHands;
 
     surrendered = true;
@@ -353,10 +354,10 @@ bool cTableController::isPair(const cHand& hand) const
 
 bool cTableController::splitAllowed() const
 {
-    // Every finished hand needs one of the four frames: offer a split only while the deal holds
-    // fewer than five hands in all (finished, waiting and in play).
+    // Every finished hand needs one of the split frames: offer a split only while the deal holds
+    // fewer than the most hands in all (finished, waiting and in play).
     const int hands = splitIndex + static_cast<int>(splitHands.size()) + 1;
-    return splitIndex < 5 && hands < 5;
+    return hands < R::maxHands;
 }
 
 void cTableController::cmdSplit_Click()
@@ -382,7 +383,7 @@ void cTableController::cmdSplit_Click()
     ui.lblPlayerTotal1.caption = text(currentHand->handValue());
 
     ui.cmdSplit.visible = isPair(*currentHand) && splitAllowed();
-    if (currentHand->handValue() == 21)
+    if (currentHand->handValue() == R::blackjackTotal)
         settleDeal();
     else
         focusSuggestedAction();
@@ -431,7 +432,7 @@ void cTableController::showSplitHandSummary()
     ui.splitTotal[f].caption = text(total);
     splitTotals[f] = total;
     ui.frmSmallHand[f].visible = true;
-    if (total >= 22)
+    if (total > R::blackjackTotal)
         ui.frmSmallHand[f].caption = "Busted!";
     for (int16_t k = 1; k <= currentHand->numberOfCardsInHand(); ++k) {
         const PicturePlace place{{PictureRole::SmallCard, currentHand->getCard(k).getDeckValue()},
@@ -451,7 +452,8 @@ void cTableController::dealerPlays()
     ui.dealerCard[0] = {cardPicture(dealerHand.getCard(1)), true};
     size_t slot = 2;
     for (;;) {
-        if (dealerHand.handValue() >= 17 && !dealerHand.isSoft17()) {
+        if (dealerHand.handValue() >= R::dealerStandsFrom &&
+            !(R::dealerHitsSoft17 && dealerHand.isSoft17())) {
             ui.lblDealerTotal.caption = text(dealerHand.handValue());
             return;
         }
@@ -492,8 +494,8 @@ void cTableController::settleDeal()
         return; // the deal was already settled
 
     if (!surrendered) {
-        const std::string bonus = currentHand->isBonusHand();
-        if (!bonus.empty()) {
+        const R::BonusKind bonus = currentHand->bonusKind();
+        if (bonus != R::BonusKind::None) {
             payBonus(bonus);
         } else {
             const int p = currentHand->handValue();
@@ -501,14 +503,15 @@ void cTableController::settleDeal()
             const int stake = currentHand->getTotalCreditsBetOnThisHand();
             PictureRole result;
             int won = 0;
-            if (p >= 22) {
+            if (p > R::blackjackTotal) {
                 result = PictureRole::Busted;
-            } else if (d >= 22 || (p == 21 && d == 21) || p > d) {
+            } else if (d > R::blackjackTotal || (p == R::blackjackTotal && d == R::blackjackTotal) ||
+                       p > d) {
                 result = PictureRole::Win;
-                won = 2 * stake;
+                won = R::returned(R::winReturn, stake);
             } else if (p == d) {
                 result = PictureRole::Push;
-                won = stake;
+                won = R::returned(R::pushReturn, stake);
             } else {
                 result = PictureRole::Lose;
             }
@@ -521,7 +524,7 @@ void cTableController::settleDeal()
 
     ui.picResults.visible = true;
     ui.lblLastWin.caption = text(lastWin);
-    credits = saturate(credits + lastWin);
+    addToBalance(lastWin);
     showCredits();
     applyBetButtonRule();
     if (!surrendered)
@@ -534,6 +537,7 @@ void cTableController::settleDeal()
     ui.cmdReset.enabled = true;
     showShoeMeter();
     resetAfterDeal();
+    tellUnheldReturn();
 }
 
 void cTableController::settleSplitHands()
@@ -543,13 +547,14 @@ void cTableController::settleSplitHands()
         const int t = splitTotals[i];
         const int stake = splitBets[i];
         std::string& caption = ui.frmSmallHand[i].caption;
-        if (t >= 22) {
+        if (t > R::blackjackTotal) {
             caption = "Busted";
-        } else if (d >= 22 || t == 21 || t > d) {
-            lastWin = saturate(lastWin + 2 * stake);
-            caption = "Win! " + text(2 * stake);
+        } else if (d > R::blackjackTotal || t == R::blackjackTotal || t > d) {
+            const long won = R::returned(R::winReturn, stake);
+            lastWin = saturate(lastWin + won);
+            caption = "Win! " + text(won);
         } else if (t == d) {
-            lastWin = saturate(lastWin + stake);
+            lastWin = saturate(lastWin + R::returned(R::pushReturn, stake));
             caption = "Push";
         } else {
             caption = "Lose";
@@ -559,7 +564,8 @@ void cTableController::settleSplitHands()
 
 void cTableController::chooseSettlementSound()
 {
-    const long w = roundHalfEven(lastWin / (betSize * 0.1));
+    // The win in tenths of the bet, to the nearest (halves to even).
+    const long w = std::lrint(lastWin / (betSize * 0.1));
     if (w >= 101) {
         sound.pumpTheJam("super");
         return;
@@ -586,43 +592,24 @@ void cTableController::resetAfterDeal()
     splitHandAdvanced = false;
     dealerPeekPending = false;
     ui.dealerCard[0] = {cardPicture(dealerHand.getCard(1)), true};
-    for (int i = 0; i <= 4; ++i) {
+    for (int i = 0; i < R::maxHands; ++i) {
         splitTotals[i] = 0;
         splitBets[i] = 0;
     }
 }
 
-void cTableController::payBonus(const std::string& bonusName)
+void cTableController::payBonus(R::BonusKind kind)
 {
     const int stake = currentHand->getTotalCreditsBetOnThisHand();
-    struct Row {
-        const char* name;
-        double times;
-        PictureRole picture;
-    };
-    static const Row payTable[] = {
-        {"678", 1.5, PictureRole::Bonus678},
-        {"678spades", 3, PictureRole::Bonus678Spades},
-        {"678suited", 2, PictureRole::Bonus678Suited},
-        {"777", 1.5, PictureRole::Bonus777},
-        {"777spades", 3, PictureRole::Bonus777Spades},
-        {"777suited", 2, PictureRole::Bonus777Suited},
-        {"5card21", 1.5, PictureRole::Bonus5Card21},
-        {"6card21", 3, PictureRole::Bonus6Card21},
-        {"7card21", 2, PictureRole::Bonus7Card21},
-    };
-    for (const Row& row : payTable) {
-        if (bonusName != row.name)
-            continue;
-        if (bonusName == "777suited" && dealerHand.getCard(2).getValue() == 7) {
-            ui.picResults.picture = {PictureRole::Bonus7sVs7};
-            lastWin = saturate(lastWin + (betSize < 25 ? 1000 : 5000));
-            return;
-        }
-        lastWin = saturate(roundHalfEven(lastWin + stake * row.times));
-        ui.picResults.picture = {row.picture};
+    const R::SevensAgainstSeven& jackpot = R::sevensAgainstSeven;
+    if (kind == jackpot.hand && dealerHand.getCard(2).rank() == jackpot.dealerUpCard) {
+        ui.picResults.picture = {jackpot.picture};
+        lastWin = saturate(lastWin + jackpot.prize(betSize));
         return;
     }
+    const R::Bonus& row = R::bonus(kind);
+    lastWin = saturate(R::roundHalves(2L * lastWin + static_cast<long>(stake) * row.pays.halves));
+    ui.picResults.picture = {row.picture};
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -643,8 +630,8 @@ void cTableController::focusSuggestedAction()
 
 void cTableController::applyBetButtonRule()
 {
-    ui.cmdBetUp.enabled = betSize != 100;
-    ui.cmdBetDown.enabled = betSize != 5;
+    ui.cmdBetUp.enabled = betSize != R::maxBet;
+    ui.cmdBetDown.enabled = betSize != R::minBet;
 }
 
 void cTableController::returnToBettingState()
@@ -658,22 +645,22 @@ void cTableController::returnToBettingState()
 
 void cTableController::cmdBetUp_Click()
 {
-    if (betSize >= 100)
+    if (betSize >= R::maxBet)
         return;
-    betSize = static_cast<int16_t>(betSize + 5);
+    betSize = static_cast<int16_t>(betSize + R::betStep);
     ui.lblBet.caption = text(betSize);
-    if (betSize == 100)
+    if (betSize == R::maxBet)
         ui.cmdBetUp.enabled = false;
     ui.cmdBetDown.enabled = true;
 }
 
 void cTableController::cmdBetDown_Click()
 {
-    if (betSize <= 5)
+    if (betSize <= R::minBet)
         return;
-    betSize = static_cast<int16_t>(betSize - 5);
+    betSize = static_cast<int16_t>(betSize - R::betStep);
     ui.lblBet.caption = text(betSize);
-    if (betSize == 5)
+    if (betSize == R::minBet)
         ui.cmdBetDown.enabled = false;
     ui.cmdBetUp.enabled = true;
 }
@@ -720,6 +707,24 @@ void cTableController::showCard(std::vector<PicturePlace>& row, size_t slot, con
 }
 
 void cTableController::showCredits() { ui.lblCredits.caption = text(credits); }
+
+void cTableController::addToBalance(int16_t amount)
+{
+    const int16_t before = credits;
+    credits = saturate(credits + amount);
+    unheldReturn += amount - (credits - before);
+}
+
+void cTableController::tellUnheldReturn()
+{
+    // Said once the deal is over, so the player knows why the balance did not move with the win.
+    if (unheldReturn <= 0)
+        return;
+    host.messageBox("Your balance is at the table's limit of " +
+                    text(std::numeric_limits<int16_t>::max()) + " credits, so " +
+                    text(unheldReturn) + " credits of this deal's return could not be added to it.");
+    unheldReturn = 0;
+}
 
 void cTableController::showShoeMeter()
 {

@@ -76,11 +76,12 @@ private:
     void settleDeal();
     void settleSplitHands();
     void resetAfterDeal();
-    void payBonus(const std::string& bonusName);
+    void payBonus(TableRules::BonusKind kind);
 
     // Steps shared by several handlers.
     bool pendingDealerBlackjack();
     int16_t hitSteps(); // Hit after its pending check; answers the hand's total after the card
+    void withdrawOffers(); // Split, Insurance and Surrender
     cHand* makeHand();
     void focusSuggestedAction();
     void applyBetButtonRule();
@@ -88,6 +89,9 @@ private:
     void chooseSettlementSound();
     void showCard(std::vector<PicturePlace>& row, size_t slot, const cCard& card);
     void showCredits();
+    // Adds a return to the balance; what the 16-bit balance cannot hold is kept to be told.
+    void addToBalance(int16_t amount);
+    void tellUnheldReturn();
     void showShoeMeter();
     bool isPair(const cHand& hand) const;
     bool splitAllowed() const;
@@ -100,7 +104,7 @@ private:
 
     // Table state.
     int16_t credits = 0;
-    int16_t betSize = 10;
+    int16_t betSize = TableRules::defaultBet;
     int16_t totalBet = 0;
     int16_t lastWin = 0;
     int16_t soundLevel = 1;
@@ -115,10 +119,11 @@ private:
     cHand emptyHand; // the fresh hand left by the end-of-deal reset
     int16_t liveHands = 0;
     int16_t splitIndex = 0;
-    std::array<int16_t, 6> splitTotals{};
-    std::array<int16_t, 6> splitBets{};
+    std::array<int16_t, TableRules::maxHands + 1> splitTotals{};
+    std::array<int16_t, TableRules::maxHands + 1> splitBets{};
     bool splitHandAdvanced = false;
     bool dealerPeekPending = false;
     bool surrendered = false;
+    long unheldReturn = 0; // credits of this deal's returns lost at the top of the range
     cShoe shoe;
 };

@@ -12,9 +12,7 @@ TEST(Card, ToStringIsValueThenSuitLetter)
     };
     for (const Row& row : {Row{1, 1, "1s"}, Row{10, 2, "10h"}, Row{13, 4, "13c"}, Row{7, 3, "7d"},
                            Row{5, 0, ""}, Row{5, 5, ""}}) {
-        cCard card;
-        card.setValue(row.value);
-        card.setSuit(row.suit);
+        const cCard card(row.value, row.suit);
         EXPECT_EQ(card.toString(), row.text) << row.value << "/" << row.suit;
     }
 }
@@ -22,8 +20,7 @@ TEST(Card, ToStringIsValueThenSuitLetter)
 TEST(Card, FaceCardsAndAce)
 {
     for (int16_t v = 1; v <= 13; ++v) {
-        cCard card;
-        card.setValue(v);
+        const cCard card(v, int16_t{1});
         EXPECT_EQ(card.isFaceCard(), v > 10) << v;
         EXPECT_EQ(card.isAce(), v == 1) << v;
     }

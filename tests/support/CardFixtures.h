@@ -14,13 +14,9 @@ inline cCard makeCard(const std::string& name)
     const auto suitPos = letters.find(name.back());
     if (name.size() < 2 || suitPos == std::string::npos)
         throw std::invalid_argument("bad card name " + name);
-    cCard card;
-    const auto value = static_cast<int16_t>(std::stoi(name.substr(0, name.size() - 1)));
-    const auto suit = static_cast<int16_t>(suitPos + 1);
-    card.setValue(value);
-    card.setSuit(suit);
-    card.setDeckValue(static_cast<int16_t>((suit - 1) * 13 + (value - 1)));
-    return card;
+    const auto value = static_cast<Rank>(std::stoi(name.substr(0, name.size() - 1)));
+    const auto suit = static_cast<Suit>(suitPos + 1);
+    return cCard(value, suit);
 }
 
 inline cHand makeHand(std::initializer_list<const char*> names)

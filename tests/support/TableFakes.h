@@ -13,7 +13,12 @@
 
 class FakeHost : public ITableHost {
 public:
-    void repaintNow() override { ++repaints; }
+    void repaintNow() override
+    {
+        ++repaints;
+        if (onRepaint)
+            onRepaint();
+    }
     void sleepMs(int milliseconds) override { sleeps.push_back(milliseconds); }
     void messageBox(const std::string& text) override { messages.push_back(text); }
     bool showResetBalanceDialog() override
@@ -29,6 +34,7 @@ public:
     int resetDialogs = 0;
     int closes = 0;
     std::function<bool()> onResetDialog; // what the dialog does; none: it is cancelled
+    std::function<void()> onRepaint;     // sees the controls as each forced repaint shows them
 };
 
 // Records every request made of the sound manager.

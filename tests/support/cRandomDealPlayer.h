@@ -54,11 +54,7 @@ public:
 private:
     static cCard cardOf(const Picture& picture)
     {
-        cCard card;
-        card.setValue(static_cast<int16_t>(picture.deckValue % 13 + 1));
-        card.setSuit(static_cast<int16_t>(picture.deckValue / 13 + 1));
-        card.setDeckValue(picture.deckValue);
-        return card;
+        return cardFromDeckValue(picture.deckValue);
     }
 
     static long half(double amount) { return std::lrint(amount); }
