@@ -2,6 +2,7 @@
 
 #include "TableAccessibility.h"
 #include "cAssetLocator.h"
+#include "cCachedControlStyle.h"
 #include "cPayTable.h"
 #include "cSoundLevelList.h"
 #include "cHintBubble.h"
@@ -108,6 +109,7 @@ QPushButton* makeButton(QWidget* parent, const QString& name, const QRect& place
 {
     auto* button = new QPushButton(caption, parent);
     button->setObjectName(name);
+    button->setStyle(cCachedControlStyle::shared());
     button->setGeometry(place);
     // Enter presses the button that has the focus, as Space does.
     button->setAutoDefault(true);
@@ -321,6 +323,7 @@ void MainWindow::buildLayout()
     pbShoe->setRange(0, 100);
     pbShoe->setValue(0);
     pbShoe->setTextVisible(false);
+    pbShoe->setStyle(cCachedControlStyle::shared());
     pbShoe->setAccessibleName(QStringLiteral("Shoe remaining"));
 
     cmdPlay = makeButton(this, QStringLiteral("cmdPlay"), {32, 496, 73, 25}, QStringLiteral("&Play"));
@@ -504,12 +507,12 @@ QString MainWindow::describe(const Picture& picture)
 
 void MainWindow::applyPlace(QLabel* label, const PicturePlace& place)
 {
-    const QVariant shown = label->property("picture");
     const int key = (static_cast<int>(place.picture.role) << 8) | (place.picture.deckValue & 0xff);
-    if (!shown.isValid() || shown.toInt() != key) {
+    const auto [shown, first] = shownPictures.try_emplace(label, key);
+    if (first || shown->second != key) {
         label->setPixmap(pictureFor(place.picture));
         label->setAccessibleName(describe(place.picture));
-        label->setProperty("picture", key);
+        shown->second = key;
     }
     label->setVisible(place.visible);
 }
