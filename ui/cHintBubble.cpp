@@ -12,6 +12,11 @@
 #include <QShortcut>
 #include <QTimer>
 
+#ifdef __linux__
+#include <sys/resource.h>
+#include <unistd.h>
+#endif
+
 namespace {
 
 constexpr int gap = 6;        // between the bubble and the buttons
@@ -86,6 +91,10 @@ void cHintBubble::prepare()
     if (worker.joinable() || advisor->ready())
         return;
     worker = std::thread([this] {
+#ifdef __linux__
+        // Below the window and the sounds: this work is never in a hurry.
+        setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), 10);
+#endif
         advisor->prepare(&stop);
         if (!stop)
             QMetaObject::invokeMethod(this, &cHintBubble::prepared, Qt::QueuedConnection);
