@@ -5,7 +5,7 @@ set -euo pipefail
 
 packages=(
     g++ cmake ninja-build pkg-config git
-    qt6-base-dev qt6-qpa-plugins
+    qt6-base-dev qt6-base-private-dev qt6-qpa-plugins
     libsdl2-dev libsdl2-mixer-dev
     libgif-dev espeak-ng sox
     xvfb xauth x11-apps

@@ -182,11 +182,12 @@ void cTableController::dealNewHand()
     }
     ui.picResults.visible = true;
     ui.lblLastWin.caption = text(lastWin);
-    credits = saturate(credits + lastWin);
+    addToBalance(lastWin);
     showCredits();
     ui.dealerCard[0].picture = cardPicture(dealerHand.getCard(1));
     ui.lblDealerTotal.caption = text(dealerHand.handValue());
     returnToBettingState();
+    tellUnheldReturn();
 }
 
 void cTableController::hideTableCards()
@@ -313,21 +314,22 @@ void cTableController::cmdInsurance_Click()
 
     if (dealerHand.isBlackJack()) {
         showDealerBlackjack();
-        const long back = R::returned(R::insuranceReturn, betSize);
+        const auto back = saturate(R::returned(R::insuranceReturn, betSize));
         ui.lblLastWin.caption = text(back);
-        credits = saturate(credits + back);
+        addToBalance(back);
     } else {
         ui.picDealerResults = {{PictureRole::NoBlackjack}, true};
         ui.cmdInsurance.visible = false;
         focusSuggestedAction(); // the focused Insurance button has gone
     }
     showCredits();
+    tellUnheldReturn();
 }
 
 void cTableController::cmdSurrender_Click()
 {
     const auto refund = saturate(R::returned(R::surrenderReturn, betSize));
-    credits = saturate(credits + refund);
+    addToBalance(refund);
     --liveHands;
 
     surrendered = true;
@@ -522,7 +524,7 @@ void cTableController::settleDeal()
 
     ui.picResults.visible = true;
     ui.lblLastWin.caption = text(lastWin);
-    credits = saturate(credits + lastWin);
+    addToBalance(lastWin);
     showCredits();
     applyBetButtonRule();
     if (!surrendered)
@@ -535,6 +537,7 @@ void cTableController::settleDeal()
     ui.cmdReset.enabled = true;
     showShoeMeter();
     resetAfterDeal();
+    tellUnheldReturn();
 }
 
 void cTableController::settleSplitHands()
@@ -704,6 +707,24 @@ void cTableController::showCard(std::vector<PicturePlace>& row, size_t slot, con
 }
 
 void cTableController::showCredits() { ui.lblCredits.caption = text(credits); }
+
+void cTableController::addToBalance(int16_t amount)
+{
+    const int16_t before = credits;
+    credits = saturate(credits + amount);
+    unheldReturn += amount - (credits - before);
+}
+
+void cTableController::tellUnheldReturn()
+{
+    // Said once the deal is over, so the player knows why the balance did not move with the win.
+    if (unheldReturn <= 0)
+        return;
+    host.messageBox("Your balance is at the table's limit of " +
+                    text(std::numeric_limits<int16_t>::max()) + " credits, so " +
+                    text(unheldReturn) + " credits of this deal's return could not be added to it.");
+    unheldReturn = 0;
+}
 
 void cTableController::showShoeMeter()
 {

@@ -89,6 +89,9 @@ private:
     void chooseSettlementSound();
     void showCard(std::vector<PicturePlace>& row, size_t slot, const cCard& card);
     void showCredits();
+    // Adds a return to the balance; what the 16-bit balance cannot hold is kept to be told.
+    void addToBalance(int16_t amount);
+    void tellUnheldReturn();
     void showShoeMeter();
     bool isPair(const cHand& hand) const;
     bool splitAllowed() const;
@@ -121,5 +124,6 @@ private:
     bool splitHandAdvanced = false;
     bool dealerPeekPending = false;
     bool surrendered = false;
+    long unheldReturn = 0; // credits of this deal's returns lost at the top of the range
     cShoe shoe;
 };

@@ -1,8 +1,11 @@
 #include "MainWindow.h"
 
+#include "TableAccessibility.h"
 #include "cAssetLocator.h"
+#include "cSoundLevelList.h"
 #include "cHintBubble.h"
 #include "cTableFrame.h"
+#include "cValueBox.h"
 #include "cWindowLook.h"
 #include "frmAbout.h"
 #include "frmResetBalance.h"
@@ -80,11 +83,12 @@ QString toQt(const std::string& text)
     return QString::fromStdString(text);
 }
 
-// A value box: red on white, centred, no border.
+// A value box: red on white, centred, no border; `caption` says what its number is.
 QLabel* makeValueBox(QWidget* parent, const QString& name, const QRect& place, const QString& text,
-                     const QString& accessibleName)
+                     const QString& caption)
 {
-    auto* label = new QLabel(text, parent);
+    auto* label = new cValueBox(caption, parent);
+    label->setText(text);
     label->setObjectName(name);
     label->setGeometry(place);
     label->setTextFormat(Qt::PlainText);
@@ -95,7 +99,6 @@ QLabel* makeValueBox(QWidget* parent, const QString& name, const QRect& place, c
     pal.setColor(QPalette::Window, Qt::white);
     pal.setColor(QPalette::WindowText, cWindowLook::valueRed());
     label->setPalette(pal);
-    label->setAccessibleName(accessibleName);
     return label;
 }
 
@@ -143,6 +146,14 @@ void applyButton(QPushButton* button, const ButtonControl& control, ButtonPass p
     }
 }
 
+// The dealer's pace in words, for assistive tools: the button shows it only as arrows.
+QString paceName(int dealSpeed)
+{
+    if (dealSpeed <= 0)
+        return QStringLiteral("fast");
+    return dealSpeed <= 100 ? QStringLiteral("medium") : QStringLiteral("slow");
+}
+
 // Lefts for a row of `count` places: the designed places while they suffice; a longer hand is
 // fanned out with a step that keeps its last card inside the frame.
 std::vector<int> fanLefts(size_t count, const std::array<int, TableControls::cardPlaces>& design,
@@ -167,10 +178,13 @@ MainWindow::MainWindow(ISettingsStore& store, ISoundRequests& sound, RandomSourc
     : QWidget(parent), store(store), sound(sound), assets(assetRoot)
 {
     cAssetLocator::initResources();
+    TableAccessibility::install();
     // The felt is the largest picture to decode; it decodes on another core while the controls
     // are built.
-    auto feltDecoded = std::async(std::launch::async,
-                                  [] { return QImage(QStringLiteral(":/tanvaro/background.png")); });
+    const int pictureScale = cCardManager::pictureScale();
+    auto feltDecoded = std::async(std::launch::async, [pictureScale] {
+        return cCardManager::readPicture(QStringLiteral(":/tanvaro/background.png"), pictureScale);
+    });
     table = std::make_unique<cTableController>(std::move(random), *this, sound, store);
     showMessage = [this](const QString& text) {
         QWidget* owner = QApplication::activeModalWidget();
@@ -260,7 +274,7 @@ void MainWindow::buildLayout()
     }
     lblSplitHeader->hide();
 
-    cboPlaySounds = new QComboBox(this);
+    cboPlaySounds = new cSoundLevelList(this);
     cboPlaySounds->setObjectName(QStringLiteral("cboPlaySounds"));
     cboPlaySounds->setGeometry(504, 224, 81, 21);
     cboPlaySounds->setEditable(false);
@@ -285,10 +299,11 @@ void MainWindow::buildLayout()
         QPalette pal = picBonus->palette();
         pal.setColor(QPalette::Window, Qt::black);
         picBonus->setPalette(pal);
-        QPixmap payTable(QStringLiteral(":/tanvaro/paytable.png"));
+        const QPixmap payTable = QPixmap::fromImage(
+            cCardManager::readPicture(QStringLiteral(":/tanvaro/paytable.png"), cCardManager::pictureScale()));
         if (!payTable.isNull()) {
             picBonus->setPixmap(payTable);
-            picBonus->resize(payTable.size());
+            picBonus->resize(payTable.deviceIndependentSize().toSize());
         }
     }
     picBonus->setAccessibleName(QStringLiteral("Bonus pay table"));
@@ -334,7 +349,7 @@ void MainWindow::buildLayout()
                             QStringLiteral("&Cash Out"));
     cmdSpeed = makeButton(this, QStringLiteral("cmdSpeed"), {104, 568, 73, 25},
                           QStringLiteral("Speed >>>"));
-    cmdSpeed->setAccessibleName(QStringLiteral("Dealer speed"));
+    cmdSpeed->setAccessibleDescription(QStringLiteral("Changes how fast the dealer draws"));
     cmdAbout = makeButton(this, QStringLiteral("cmdAbout"), {192, 568, 73, 25},
                           QStringLiteral("&About"));
 
@@ -357,6 +372,8 @@ void MainWindow::buildLayout()
                                      {128, 32, 41, 17}, QStringLiteral("0"),
                                      QStringLiteral("Split hand %1 total").arg(f + 1));
     }
+    // The frames take the pay table's place only: the sound list above them stays whole.
+    cboPlaySounds->raise();
 
     picResults->hide();
     picDealerResults->hide();
@@ -609,6 +626,10 @@ void MainWindow::applyControls()
         }
     }
 
+    const QString speedName = QStringLiteral("Dealer speed: %1").arg(paceName(table->getDealSpeed()));
+    if (cmdSpeed->accessibleName() != speedName)
+        cmdSpeed->setAccessibleName(speedName);
+
     if (c.focusRequests != focusRequestsSeen) {
         focusRequestsSeen = c.focusRequests;
         if (QWidget* target = focusWidgetFor(c.focus))
@@ -648,6 +669,8 @@ void MainWindow::sleepMs(int milliseconds)
 
 void MainWindow::messageBox(const std::string& text)
 {
+    // A message from inside a handler is about the table as it now stands: show that behind it.
+    applyControls();
     showMessage(toQt(text));
 }
 

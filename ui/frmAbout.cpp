@@ -21,18 +21,19 @@ const AboutLabel aboutLabels[] = {
     {"Label3", {8, 136, 217, 25}, "What's different in Tanvaro:", AboutLabel::Heading},
     {"Label23", {16, 160, 145, 17}, "There are no 10s in the deck!", AboutLabel::Default},
     {"Label22", {16, 176, 129, 17}, "A player 21 always wins.", AboutLabel::Default},
-    {"Label20", {16, 192, 257, 17}, "Player blackjack beats dealer blackjack.", AboutLabel::Default},
+    {"Label20", {16, 192, 257, 17}, "Blackjack pays 3:2, but ties a dealer blackjack.",
+     AboutLabel::Default},
     {"Label19", {16, 208, 209, 17}, "Player may double on any number of cards.", AboutLabel::Default},
     {"Label5", {16, 224, 249, 17}, "Player may hit and double down after splitting aces",
      AboutLabel::Default},
     {"Label4", {16, 240, 209, 17}, "Bonus hands!  (see bonus pay table)", AboutLabel::Default},
-    {"Label24", {16, 256, 297, 17}, "Suited 7-7-7 when the dealer has a seven face up pays $1000",
+    {"Label24", {16, 256, 297, 17}, "Suited 7-7-7 (not spades) vs a dealer's seven up returns",
      AboutLabel::Default},
-    {"Label25", {24, 272, 273, 17}, "for bets of $5-$24 and $5000 for bets of $25 or over.",
+    {"Label25", {24, 272, 273, 17}, "1000 credits on bets of 5-20, 5000 on bets of 25 or more.",
      AboutLabel::Default},
     {"Label14", {48, 296, 161, 25}, "Dealer Hits Soft 17!", AboutLabel::Teal},
     {"Label13", {8, 328, 169, 25}, "Basic Button Functions:", AboutLabel::Heading},
-    {"Label9", {24, 352, 209, 17}, "Max Bet - Bet 100 credits on all three bets", AboutLabel::Default},
+    {"Label9", {24, 352, 209, 17}, "+ + / -- -- - Raise or lower your bet by 5", AboutLabel::Default},
     {"Label11", {24, 368, 337, 17}, "Hit - The current hand gets another card", AboutLabel::Default},
     {"Label1", {24, 384, 289, 17}, "Stand - Stop adding cards to the current hand",
      AboutLabel::Default},
@@ -59,7 +60,7 @@ frmAbout::frmAbout(QWidget* parent) : QDialog(parent)
     setAutoFillBackground(true);
     QPalette pal = palette();
     pal.setColor(QPalette::Window, QColor(128, 255, 128));
-    pal.setColor(QPalette::WindowText, Qt::black);
+    pal.setColor(QPalette::WindowText, cWindowLook::dialogText());
     setPalette(pal);
 
     // The button first, so it holds the focus when the window opens.
@@ -83,23 +84,18 @@ frmAbout::frmAbout(QWidget* parent) : QDialog(parent)
         case AboutLabel::Default:
             break;
         case AboutLabel::Title:
-            font = QFont(cWindowLook::serifFamily());
-            font.setPointSizeF(24);
-            font.setBold(true);
-            font.setUnderline(true);
+            font = cWindowLook::aboutTitleFont();
             labelPal.setColor(QPalette::WindowText, green);
             break;
         case AboutLabel::Version:
-            font.setPointSizeF(18);
+            font = cWindowLook::aboutVersionFont();
             labelPal.setColor(QPalette::WindowText, green);
             break;
         case AboutLabel::Heading:
-            font.setPointSizeF(12);
-            font.setUnderline(true);
+            font = cWindowLook::aboutHeadingFont();
             break;
         case AboutLabel::Teal:
-            font.setPointSizeF(12);
-            font.setBold(true);
+            font = cWindowLook::aboutNoticeFont();
             labelPal.setColor(QPalette::WindowText, teal);
             break;
         }

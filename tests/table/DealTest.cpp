@@ -423,3 +423,53 @@ TEST(Table, ShoeAndSoundGateDrawFromOneStream)
     for (size_t i = 0; i < seen->size(); ++i)
         ASSERT_EQ((*seen)[i], static_cast<int>(i));
 }
+
+TEST(Table, AReturnTheBalanceCannotHoldIsToldOnceAfterTheDeal)
+{
+    struct Row {
+        const char* name;
+        int16_t balance, bet;
+        std::initializer_list<const char*> cards; // a fifth card is the player's one hit
+        const char* credits;
+        int unheld; // 0: no message
+    };
+    const Row rows[] = {
+        {"win at the cap", 32767, 10, {"9s", "13h", "13d", "12c"}, "32767", 10},
+        {"win that just fits", 32757, 10, {"9s", "13h", "13d", "12c"}, "32767", 0},
+        {"push at the cap", 32767, 10, {"8s", "9h", "13d", "9c"}, "32767", 0},
+        {"blackjack at the opening", 32767, 100, {"9s", "1h", "13d", "12c"}, "32767", 150},
+        {"fixed bonus prize", 30000, 25, {"13s", "7h", "7d", "7h", "7h"}, "32767", 2208},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        StackedTable s;
+        s.start(row.balance);
+        s.setBet(row.bet);
+        s.stack(row.cards);
+        s.table.cmdPlay_Click();
+        if (s.table.isDealInProgress()) {
+            if (row.cards.size() == 5)
+                s.table.cmdHit_Click();
+            else
+                s.table.cmdStand_Click();
+        }
+        ASSERT_FALSE(s.table.isDealInProgress());
+        EXPECT_EQ(s.credits(), row.credits);
+        if (row.unheld == 0) {
+            EXPECT_TRUE(s.host.messages.empty());
+            continue;
+        }
+        EXPECT_EQ(s.host.messages,
+                  std::vector<std::string>{
+                      "Your balance is at the table's limit of 32767 credits, so " +
+                      std::to_string(row.unheld) +
+                      " credits of this deal's return could not be added to it."});
+
+        // The next deal that fits says nothing.
+        s.host.messages.clear();
+        s.stack({"13s", "7h", "12d", "13c"});
+        s.table.cmdPlay_Click();
+        s.table.cmdStand_Click();
+        EXPECT_TRUE(s.host.messages.empty());
+    }
+}

@@ -184,7 +184,7 @@ TEST_F(MainWindowTest, FontsColoursAndStacking)
         EXPECT_EQ(box->palette().color(QPalette::Window), QColor(Qt::white)) << name;
         EXPECT_TRUE(box->alignment() & Qt::AlignHCenter) << name;
     }
-    EXPECT_DOUBLE_EQ(w.cmdPlay->font().pointSizeF(), 8.25);
+    EXPECT_DOUBLE_EQ(w.cmdPlay->font().pointSizeF(), 7.5);
     EXPECT_TRUE(w.lblSplitHeader->font().bold() && w.lblSplitHeader->font().underline());
     EXPECT_DOUBLE_EQ(w.lblSplitHeader->font().pointSizeF(), 9.75);
     EXPECT_TRUE(w.lblSplitHeader->alignment() & Qt::AlignRight);
@@ -651,4 +651,23 @@ TEST_F(MainWindowTest, EachDealerCardIsPaintedAsItLandsBeforeTheDealIsSettled)
     EXPECT_EQ(text("lblDealerTotal"), "24");
     for (const char* name : {"dealerCard_2", "dealerCard_3", "dealerCard_4"})
         EXPECT_GE(watch.paints[control<QLabel>(name)], 1) << name << " was not painted in turn";
+}
+
+TEST_F(MainWindowTest, TheCapMessageComesWithTheSettledTableBehindIt)
+{
+    store.balance = 32767;
+    MainWindow& w = start();
+    for (const char* card : {"9s", "13h", "13d", "12c"}) // 20 against 19
+        stacked.stack(card);
+    QStringList seenBehind;
+    w.setMessagePresenter([&](const QString& m) {
+        messages << m;
+        seenBehind << text("lblCredits") << text("lblLastWin")
+                   << (w.cmdPlay->isVisible() ? "Play" : "no Play");
+    });
+    click(w.cmdPlay);
+    click(w.cmdStand);
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_TRUE(messages[0].contains(QStringLiteral(" 10 credits"))) << messages[0].toStdString();
+    EXPECT_EQ(seenBehind.join('|').toStdString(), "32767|20|Play");
 }

@@ -1,7 +1,5 @@
 #include "cTablePainter.h"
 
-#include "cSuitShapes.h"
-
 #include <QFont>
 #include <QFontMetricsF>
 #include <QPainter>
@@ -46,11 +44,12 @@ void caption(QPainter& p, const QString& text, int x0, int y0, int x1, int y1)
 }
 
 // The product name in large thin letters: the glyphs are drawn four times over, worn down at
-// that scale and averaged back, which gives strokes far finer than the regular face.
-void title(QImage& image, const QString& text, int x0, int y0, int x1, int y1)
+// that resolution and averaged back, which gives strokes far finer than the regular face.
+void title(QImage& image, int pictureScale, const QString& text, int x0, int y0, int x1, int y1)
 {
-    constexpr int scale = 4;
-    constexpr int erode = 5; // in the enlarged mask: about 1.2 pixels off each side
+    constexpr int oversample = 4;              // mask pixels per picture pixel
+    const int scale = oversample * pictureScale; // mask pixels per window pixel
+    const int erode = 5 * pictureScale;        // about 1.2 window pixels off each side
     const double grow = static_cast<double>(erode) / scale;
     const int mw = (x1 - x0 + 5) * scale, mh = (y1 - y0 + 5) * scale;
     QImage mask(mw, mh, QImage::Format_Grayscale8);
@@ -83,30 +82,42 @@ void title(QImage& image, const QString& text, int x0, int y0, int x1, int y1)
     };
     pass(true);
     pass(false);
-    for (int y = 0; y < mh / scale; ++y)
-        for (int x = 0; x < mw / scale; ++x) {
+    for (int y = 0; y < mh / oversample; ++y)
+        for (int x = 0; x < mw / oversample; ++x) {
             int sum = 0;
-            for (int dy = 0; dy < scale; ++dy)
-                for (int dx = 0; dx < scale; ++dx)
-                    sum += mask.constScanLine(y * scale + dy)[x * scale + dx];
-            const double a = sum / (255.0 * scale * scale);
+            for (int dy = 0; dy < oversample; ++dy)
+                for (int dx = 0; dx < oversample; ++dx)
+                    sum += mask.constScanLine(y * oversample + dy)[x * oversample + dx];
+            const double a = sum / (255.0 * oversample * oversample);
             if (a <= 0)
                 continue;
-            const int px = x0 - 2 + x, py = y0 - 2 + y;
+            const int px = (x0 - 2) * pictureScale + x, py = (y0 - 2) * pictureScale + y;
             const QRgb under = image.pixel(px, py);
             auto mix = [a](int from) { return static_cast<int>(std::lround(from + (255 - from) * a)); };
             image.setPixel(px, py, qRgb(mix(qRed(under)), mix(qGreen(under)), mix(qBlue(under))));
         }
 }
 
+// A 1-pixel outline through the inclusive corners (x0, y0) and (x1, y1), as four filled strips
+// so that it covers whole device pixels at every scale.
+void outline(QPainter& p, int x0, int y0, int x1, int y1)
+{
+    p.fillRect(x0, y0, x1 - x0 + 1, 1, kWhite);
+    p.fillRect(x0, y1, x1 - x0 + 1, 1, kWhite);
+    p.fillRect(x0, y0, 1, y1 - y0 + 1, kWhite);
+    p.fillRect(x1, y0, 1, y1 - y0 + 1, kWhite);
+}
+
 } // namespace
 
-QImage cTablePainter::background()
+QImage cTablePainter::background(int scale)
 {
     constexpr int size = 600;
-    QImage image(size, size, QImage::Format_RGB32);
+    const int pixels = size * scale;
+    QImage image(pixels, pixels, QImage::Format_RGB32);
 
-    // Mottled felt: a coarse random field, smoothly interpolated, plus a fine grain.
+    // Mottled felt: a coarse random field, smoothly interpolated, plus a fine grain. The coarse
+    // field is the same at every scale, the grain is per device pixel.
     std::mt19937 rng(20240607u);
     std::uniform_real_distribution<double> unit(-1.0, 1.0);
     constexpr int cell = 24;
@@ -115,9 +126,9 @@ QImage cTablePainter::background()
     for (double& v : coarse)
         v = unit(rng);
     auto at = [&](int gx, int gy) { return coarse[gy * grid + gx]; };
-    for (int y = 0; y < size; ++y)
-        for (int x = 0; x < size; ++x) {
-            const double fx = static_cast<double>(x) / cell, fy = static_cast<double>(y) / cell;
+    for (int y = 0; y < pixels; ++y)
+        for (int x = 0; x < pixels; ++x) {
+            const double fx = static_cast<double>(x) / (cell * scale), fy = static_cast<double>(y) / (cell * scale);
             const int gx = static_cast<int>(fx), gy = static_cast<int>(fy);
             double tx = fx - gx, ty = fy - gy;
             tx = tx * tx * (3 - 2 * tx);
@@ -131,16 +142,15 @@ QImage cTablePainter::background()
         }
 
     QPainter p(&image);
+    p.scale(scale, scale);
     // The black strip under the button row, with its two white rules.
     p.fillRect(0, 556, size, size - 556, Qt::black);
     p.fillRect(0, 556, size, 1, kWhite);
     p.fillRect(0, 558, size, 1, kWhite);
 
     // The 1-pixel outlines of the two card areas.
-    p.setPen(QPen(kWhite, 1));
-    p.setBrush(Qt::NoBrush);
-    p.drawRect(31, 93, 370 - 31, 243 - 93);
-    p.drawRect(31, 305, 370 - 31, 455 - 305);
+    outline(p, 31, 93, 370, 243);
+    outline(p, 31, 305, 370, 455);
 
     p.setRenderHint(QPainter::Antialiasing);
     caption(p, QStringLiteral("DEALER HAS"), 31, 72, 88, 80);
@@ -152,30 +162,17 @@ QImage cTablePainter::background()
     caption(p, QStringLiteral("BET:"), 399, 475, 417, 482);
     p.end();
 
-    title(image, QStringLiteral("Tanvaro"), 27, 15, 359, 49);
+    title(image, scale, QStringLiteral("Tanvaro"), 27, 15, 359, 49);
     return image;
 }
 
-QImage cTablePainter::icon()
-{
-    QImage image(48, 48, QImage::Format_ARGB32);
-    image.fill(QColor(200, 16, 30));
-    QPainter p(&image);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.translate(24, 24.5);
-    p.scale(40, 40);
-    p.setPen(Qt::NoPen);
-    p.setBrush(Qt::black);
-    p.drawPath(cSuitShapes::path(1));
-    return image;
-}
-
-QImage cTablePainter::payTable()
+QImage cTablePainter::payTable(int scale)
 {
     constexpr int w = 179, h = 206, bar = 26, row = 30;
-    QImage image(w, h, QImage::Format_RGB32);
+    QImage image(w * scale, h * scale, QImage::Format_RGB32);
     image.fill(Qt::white);
     QPainter p(&image);
+    p.scale(scale, scale);
     p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::TextAntialiasing);
 
