@@ -8,6 +8,7 @@ packages=(
     qt6-base-dev qt6-qpa-plugins
     libsdl2-dev libsdl2-mixer-dev
     libgif-dev espeak-ng sox
+    libxcb1-dev libxtst-dev
     xvfb xauth x11-apps
     fonts-liberation fonts-dejavu-core
     libgtest-dev googletest libbenchmark-dev

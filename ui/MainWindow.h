@@ -15,6 +15,7 @@
 #include <memory>
 #include <vector>
 
+class cInputFence;
 class cTableController;
 class cTableFrame;
 class ISettingsStore;
@@ -121,6 +122,9 @@ protected:
 private:
     void buildLayout();
     void applyControls();
+    // The end of every table handler: the widgets follow the controls, and when the handler held
+    // the user-interface thread, the input the player made meanwhile is discarded.
+    void afterHandler();
     void applyPlace(QLabel* label, const PicturePlace& place);
     void applyCardRow(QWidget* frame, std::vector<QLabel*>& labels,
                       const std::vector<PicturePlace>& places, const char* name,
@@ -143,4 +147,6 @@ private:
     std::map<PictureRole, QPixmap> resultPictures;
     cCardManager cardManager;
     uint32_t focusRequestsSeen = 0;
+    std::unique_ptr<cInputFence> inputFence;
+    bool heldTheThread = false; // a forced repaint or a pause ran inside the current handler
 };
