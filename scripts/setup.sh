@@ -10,6 +10,7 @@ packages=(
     libgif-dev espeak-ng sox
     xvfb xauth x11-apps x11-utils
     appstream desktop-file-utils lintian dpkg-dev man-db
+    libxcb1-dev libxtst-dev
     fonts-liberation fonts-dejavu-core
     libgtest-dev googletest libbenchmark-dev
     clang libclang-rt-14-dev dieharder

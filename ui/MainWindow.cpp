@@ -6,6 +6,7 @@
 #include "cPayTable.h"
 #include "cSoundLevelList.h"
 #include "cHintBubble.h"
+#include "cInputFence.h"
 #include "cTableFrame.h"
 #include "cValueBox.h"
 #include "cWindowLook.h"
@@ -31,6 +32,7 @@
 
 #include <algorithm>
 #include <future>
+#include <utility>
 #include <cmath>
 
 namespace {
@@ -189,6 +191,7 @@ MainWindow::MainWindow(ISettingsStore& store, ISoundRequests& sound, RandomSourc
         return cCardManager::readPicture(QStringLiteral(":/tanvaro/background.png"), pictureScale);
     });
     table = std::make_unique<cTableController>(std::move(random), *this, sound, store);
+    inputFence = std::make_unique<cInputFence>();
     showMessage = [this](const QString& text) {
         QWidget* owner = QApplication::activeModalWidget();
         QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Tanvaro"), text, QMessageBox::Ok,
@@ -440,6 +443,7 @@ bool MainWindow::Form_Load()
     }
 
     table->startUp();
+    heldTheThread = false; // its repaint comes before the window is shown
 
     cboPlaySounds->clear();
     for (const char* item : soundLevelItems)
@@ -664,6 +668,7 @@ QWidget* MainWindow::focusWidgetFor(FocusTarget target) const
 
 void MainWindow::repaintNow()
 {
+    heldTheThread = true;
     // Paints what the controls changed, at once, and handles no input: a place just shown posts
     // an UpdateLater of its own, which must be delivered before this window's pending update
     // request paints the changed places (and nothing else of the table).
@@ -674,14 +679,18 @@ void MainWindow::repaintNow()
 
 void MainWindow::sleepMs(int milliseconds)
 {
+    heldTheThread = true;
     if (milliseconds > 0)
         QThread::msleep(static_cast<unsigned long>(milliseconds));
 }
 
 void MainWindow::messageBox(const std::string& text)
 {
-    // A message from inside a handler is about the table as it now stands: show that behind it.
+    // A message from inside a handler is about the table as it now stands: show that behind it,
+    // and let no key pressed during the dealer's drawing dismiss it unread.
     applyControls();
+    if (std::exchange(heldTheThread, false))
+        inputFence->closeNow();
     showMessage(toQt(text));
 }
 
@@ -692,28 +701,35 @@ bool MainWindow::showResetBalanceDialog()
     return dialog.m_reallyReset;
 }
 
+void MainWindow::afterHandler()
+{
+    applyControls();
+    if (std::exchange(heldTheThread, false))
+        inputFence->closeNow();
+}
+
 void MainWindow::closeWindow()
 {
     close();
 }
 
-void MainWindow::cmdPlay_Click() { table->cmdPlay_Click(); applyControls(); }
-void MainWindow::cmdHit_Click() { table->cmdHit_Click(); applyControls(); }
-void MainWindow::cmdStand_Click() { table->cmdStand_Click(); applyControls(); }
-void MainWindow::cmdDoubleDown_Click() { table->cmdDoubleDown_Click(); applyControls(); }
-void MainWindow::cmdSurrender_Click() { table->cmdSurrender_Click(); applyControls(); }
-void MainWindow::cmdSplit_Click() { table->cmdSplit_Click(); applyControls(); }
-void MainWindow::cmdInsurance_Click() { table->cmdInsurance_Click(); applyControls(); }
-void MainWindow::cmdSpeed_Click() { table->cmdSpeed_Click(); applyControls(); }
-void MainWindow::cmdBetUp_Click() { table->cmdBetUp_Click(); applyControls(); }
-void MainWindow::cmdBetDown_Click() { table->cmdBetDown_Click(); applyControls(); }
-void MainWindow::cmdReset_Click() { table->cmdReset_Click(); applyControls(); }
+void MainWindow::cmdPlay_Click() { table->cmdPlay_Click(); afterHandler(); }
+void MainWindow::cmdHit_Click() { table->cmdHit_Click(); afterHandler(); }
+void MainWindow::cmdStand_Click() { table->cmdStand_Click(); afterHandler(); }
+void MainWindow::cmdDoubleDown_Click() { table->cmdDoubleDown_Click(); afterHandler(); }
+void MainWindow::cmdSurrender_Click() { table->cmdSurrender_Click(); afterHandler(); }
+void MainWindow::cmdSplit_Click() { table->cmdSplit_Click(); afterHandler(); }
+void MainWindow::cmdInsurance_Click() { table->cmdInsurance_Click(); afterHandler(); }
+void MainWindow::cmdSpeed_Click() { table->cmdSpeed_Click(); afterHandler(); }
+void MainWindow::cmdBetUp_Click() { table->cmdBetUp_Click(); afterHandler(); }
+void MainWindow::cmdBetDown_Click() { table->cmdBetDown_Click(); afterHandler(); }
+void MainWindow::cmdReset_Click() { table->cmdReset_Click(); afterHandler(); }
 
 void MainWindow::cmdCashOut_Click()
 {
     // The controller closes the window itself once the balance and the level are stored.
     table->cmdCashOut_Click();
-    applyControls();
+    afterHandler();
 }
 
 void MainWindow::cmdAbout_Click()

@@ -16,6 +16,7 @@
 #include <unordered_map>
 #include <vector>
 
+class cInputFence;
 class cTableController;
 class cTableFrame;
 class ISettingsStore;
@@ -122,6 +123,9 @@ protected:
 private:
     void buildLayout();
     void applyControls();
+    // The end of every table handler: the widgets follow the controls, and when the handler held
+    // the user-interface thread, the input the player made meanwhile is discarded.
+    void afterHandler();
     void applyPlace(QLabel* label, const PicturePlace& place);
     void applyCardRow(QWidget* frame, std::vector<QLabel*>& labels,
                       const std::vector<PicturePlace>& places, const char* name,
@@ -146,4 +150,6 @@ private:
     // The picture each place shows, as applyPlace keys it, so that an unchanged place is left be.
     std::unordered_map<const QLabel*, int> shownPictures;
     uint32_t focusRequestsSeen = 0;
+    std::unique_ptr<cInputFence> inputFence;
+    bool heldTheThread = false; // a forced repaint or a pause ran inside the current handler
 };
