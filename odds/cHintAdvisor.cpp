@@ -39,6 +39,13 @@ cUpCardOdds& cHintAdvisor::oddsFor(int up, int betSize)
     return *odds;
 }
 
+void cHintAdvisor::forget()
+{
+    odds.reset();
+    pay.reset();
+    oddsUp = -1;
+}
+
 std::optional<cHint> cHintAdvisor::advise(const cHintPosition& position)
 {
     if (!ready() || position.hand.size() < 2)

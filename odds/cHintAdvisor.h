@@ -32,6 +32,8 @@ public:
     // The hint for a position; nothing before prepare() has finished. Not for use from two
     // threads at once.
     std::optional<cHint> advise(const cHintPosition& position);
+    // Drops the hands worked out for earlier hints (the preparation stays).
+    void forget();
 
 private:
     // The player's side of the analysis for one up card at one bet, kept while the hints ask for
