@@ -51,7 +51,7 @@ std::optional<cHint> cHintAdvisor::advise(const cHintPosition& position)
     if (!ready() || position.hand.size() < 2)
         return std::nullopt;
     const int up = cHintPosition::rankOf(position.up);
-    cUpCardOdds& odds = oddsFor(up, position.betSize);
+    cUpCardOdds& analysis = oddsFor(up, position.betSize);
 
     const cCard& first = position.hand[0];
     const cCard& second = position.hand[1];
@@ -63,8 +63,8 @@ std::optional<cHint> cHintAdvisor::advise(const cHintPosition& position)
         OddsSuits suits = OddsSuits::Mixed;
         if (first.suit() == second.suit())
             suits = first.suit() == Suit::Spades ? OddsSuits::Spades : OddsSuits::Suited;
-        const OddsChoice c = odds.firstDecision(cHintPosition::rankOf(first),
-                                                cHintPosition::rankOf(second), suits, pair);
+        const OddsChoice c = analysis.firstDecision(cHintPosition::rankOf(first),
+                                                    cHintPosition::rankOf(second), suits, pair);
         stand = c.stand;
         hit = c.hit;
         doubleDown = c.doubleDown;
@@ -86,13 +86,13 @@ std::optional<cHint> cHintAdvisor::advise(const cHintPosition& position)
         for (const cCard& card : position.hand)
             ++counts[cHintPosition::rankOf(card)];
         const int splitRank = position.fromSplit ? cHintPosition::rankOf(first) : -1;
-        const cUpCardOdds::Node node = odds.laterDecision(counts, splitRank);
+        const cUpCardOdds::Node node = analysis.laterDecision(counts, splitRank);
         stand = node.stand;
         hit = node.hit;
         doubleDown = node.doubleDown;
         if (pair && position.canSplit) {
             bool again = false;
-            split = odds.splitAgain(cHintPosition::rankOf(first), position.hands + 1, again);
+            split = analysis.splitAgain(cHintPosition::rankOf(first), position.hands + 1, again);
         }
     }
 
