@@ -23,6 +23,7 @@ void cHintAdvisor::prepare(const std::atomic<bool>* stop)
             return;
         cUpCardOdds analysis(full, up, pay, maxHands);
         analysis.run();
+        analysis.dealerTotals()->compact();
         dealer[up] = analysis.dealerTotals();
     }
     prepared.store(true, std::memory_order_release);
