@@ -2,6 +2,8 @@
 
 #include "TableAccessibility.h"
 #include "cAssetLocator.h"
+#include "cCachedControlStyle.h"
+#include "cPayTable.h"
 #include "cSoundLevelList.h"
 #include "cHintBubble.h"
 #include "cTableFrame.h"
@@ -107,6 +109,7 @@ QPushButton* makeButton(QWidget* parent, const QString& name, const QRect& place
 {
     auto* button = new QPushButton(caption, parent);
     button->setObjectName(name);
+    button->setStyle(cCachedControlStyle::shared());
     button->setGeometry(place);
     // Enter presses the button that has the focus, as Space does.
     button->setAutoDefault(true);
@@ -307,9 +310,8 @@ void MainWindow::buildLayout()
         }
     }
     picBonus->setAccessibleName(QStringLiteral("Bonus pay table"));
-    picBonus->setAccessibleDescription(QStringLiteral(
-        "7-7-7 of spades pays 3:1. Suited 6-7-8 or 7-7-7 pays 2:1. Mixed 6-7-8 or 7-7-7 pays "
-        "3:2. 7 or more card 21 pays 3:1. 6-card 21 pays 2:1. 5 card 21 pays 3:2."));
+    // The same rows the picture shows, as sentences.
+    picBonus->setAccessibleDescription(QString::fromStdString(cPayTable::spoken()));
 
     frmShoe = new cTableFrame(this);
     frmShoe->setObjectName(QStringLiteral("frmShoe"));
@@ -321,6 +323,7 @@ void MainWindow::buildLayout()
     pbShoe->setRange(0, 100);
     pbShoe->setValue(0);
     pbShoe->setTextVisible(false);
+    pbShoe->setStyle(cCachedControlStyle::shared());
     pbShoe->setAccessibleName(QStringLiteral("Shoe remaining"));
 
     cmdPlay = makeButton(this, QStringLiteral("cmdPlay"), {32, 496, 73, 25}, QStringLiteral("&Play"));
@@ -504,12 +507,12 @@ QString MainWindow::describe(const Picture& picture)
 
 void MainWindow::applyPlace(QLabel* label, const PicturePlace& place)
 {
-    const QVariant shown = label->property("picture");
     const int key = (static_cast<int>(place.picture.role) << 8) | (place.picture.deckValue & 0xff);
-    if (!shown.isValid() || shown.toInt() != key) {
+    const auto [shown, first] = shownPictures.try_emplace(label, key);
+    if (first || shown->second != key) {
         label->setPixmap(pictureFor(place.picture));
         label->setAccessibleName(describe(place.picture));
-        label->setProperty("picture", key);
+        shown->second = key;
     }
     label->setVisible(place.visible);
 }
@@ -618,10 +621,18 @@ void MainWindow::applyControls()
         for (const auto& [button, control] : buttons) {
             // A focused button that goes away leaves the focus with the window itself until the
             // table names the next one: passed down the tab order during the dealer's turn it
-            // would land on the sound list.
+            // would land on the sound list. A bet button disabled at its limit hands it to the
+            // other bet button instead, so Enter and Tab go on from the bet.
             if (pass == ButtonPass::Losing && button->hasFocus() &&
-                (!control->enabled || !control->visible))
-                setFocus(Qt::OtherFocusReason);
+                (!control->enabled || !control->visible)) {
+                QPushButton* other = button == cmdBetUp     ? cmdBetDown
+                                     : button == cmdBetDown ? cmdBetUp
+                                                            : nullptr;
+                if (other && other->isEnabled() && other->isVisible())
+                    other->setFocus(Qt::OtherFocusReason);
+                else
+                    setFocus(Qt::OtherFocusReason);
+            }
             applyButton(button, *control, pass);
         }
     }

@@ -13,6 +13,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 class cTableController;
@@ -142,5 +143,7 @@ private:
     QPixmap background;
     std::map<PictureRole, QPixmap> resultPictures;
     cCardManager cardManager;
+    // The picture each place shows, as applyPlace keys it, so that an unchanged place is left be.
+    std::unordered_map<const QLabel*, int> shownPictures;
     uint32_t focusRequestsSeen = 0;
 };
