@@ -25,7 +25,7 @@ int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Tanvaro"));
-    QApplication::setDesktopFileName(QStringLiteral("tanvaro"));
+    QApplication::setDesktopFileName(QStringLiteral(TANVARO_APP_ID));
     cAssetLocator::initResources();
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/tanvaro/icon.png")));
     if (QStyle* style = QStyleFactory::create(QStringLiteral("Fusion")))
@@ -41,6 +41,11 @@ int main(int argc, char* argv[])
     window.setUnloadHandler([&soundManager] {
         soundManager.close();
         QCoreApplication::quit();
+    });
+    // A picture found damaged only after the window appeared ends the program as at start-up.
+    QObject::connect(&window, &MainWindow::startUpFailed, [&soundManager] {
+        soundManager.close();
+        QCoreApplication::exit(1);
     });
     if (!window.Form_Load()) {
         soundManager.close();

@@ -9,12 +9,15 @@ game=(
     g++ cmake ninja-build pkg-config
     qt6-base-dev qt6-qpa-plugins
     libsdl2-dev libsdl2-mixer-dev
+    libx11-dev libxcb1-dev
     fonts-liberation fonts-dejavu-core
 )
 everything_else=(
     git qt6-base-private-dev
     libgif-dev espeak-ng sox
-    xvfb xauth x11-apps
+    xvfb xauth x11-apps x11-utils
+    appstream desktop-file-utils lintian dpkg-dev man-db
+    libxtst-dev
     libgtest-dev googletest libbenchmark-dev
     clang libclang-rt-14-dev dieharder
 )

@@ -5,6 +5,7 @@
 #include "model/cHand.h"
 
 #include <cstdint>
+#include <string_view>
 
 // What the deal engine reports of one operation, in the order it happened. The presenter turns
 // each event into controls, pauses, repaints and sound requests; the simulation reads the
@@ -40,9 +41,6 @@ enum class HandOutcome : uint8_t {
     SevensAgainstSeven, // the suited 7-7-7 against the dealer's seven
 };
 
-// The sound the table asks for.
-enum class TableSound : uint8_t { None, Super, BigWin, SmallWin, Nothing, Surrender };
-
 enum class DealEventKind : uint8_t {
     PlayerCard,        // `card` to the hand in play at `slot`; `total` its total after it
     HandBusted,        // the hand in play went over 21 and is finished
@@ -69,7 +67,7 @@ struct DealEvent {
     DealEventKind kind{};
     HandOutcome outcome = HandOutcome::None;
     TableRules::BonusKind bonus = TableRules::BonusKind::None;
-    TableSound sound = TableSound::None;
+    std::string_view sound; // the category asked for, by the sound manager's name of it
     int16_t slot = 0;
     int16_t total = 0;
     int16_t amount = 0;

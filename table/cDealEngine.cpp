@@ -1,18 +1,15 @@
 #include "cDealEngine.h"
 
-#include <cmath>
+#include "SettlementSound.h"
+
 
 namespace R = TableRules;
 using R::saturate;
 
 namespace {
 
-// The settlement's sound, by the win in tenths of the bet: from these a super win, a big win, and
-// (when the sound gate lets it) a small win; a deal that returned nothing may get a word too.
-constexpr long superWinTenths = 101;
-constexpr long bigWinTenths = 51;
-constexpr long smallWinTenths = 16;
-constexpr int16_t soundGateRange = 4; // a gate opens when a draw of 1..4 is below the level
+// The settlement's minor comments are let through when a draw of 1..4 is below the sound level.
+constexpr int16_t soundGateRange = 4;
 
 } // namespace
 
@@ -43,7 +40,7 @@ DealEvent& cDealEngine::record(DealEventKind kind)
     return e;
 }
 
-void cDealEngine::addToBalance(int16_t amount)
+void cDealEngine::addToBalance(long amount)
 {
     const int16_t before = credits;
     credits = saturate(credits + amount);
@@ -283,7 +280,7 @@ void cDealEngine::surrender()
     offered.hit = offered.stand = offered.doubleDown = offered.surrender = false;
     offered.insurance = offered.split = false;
     record(DealEventKind::Surrendered).amount = refund;
-    record(DealEventKind::SoundAsked).sound = TableSound::Surrender;
+    record(DealEventKind::SoundAsked).sound = "surrender";
 }
 
 void cDealEngine::split()
@@ -380,8 +377,8 @@ void cDealEngine::settleDeal(bool surrendered)
     dealPhase = Phase::Settled;
     record(DealEventKind::DealSettled);
     if (!surrendered) {
-        const TableSound sound = settlementSound();
-        if (sound != TableSound::None)
+        const std::string_view sound = chooseSettlementSound();
+        if (!sound.empty())
             record(DealEventKind::SoundAsked).sound = sound;
     }
     totalBet = 0;
@@ -465,18 +462,10 @@ void cDealEngine::settleSplitHands()
     }
 }
 
-TableSound cDealEngine::settlementSound()
+std::string_view cDealEngine::chooseSettlementSound()
 {
-    const long w = std::lrint(lastWin / (betSize * 0.1));
-    if (w >= superWinTenths)
-        return TableSound::Super;
-    if (w >= bigWinTenths)
-        return TableSound::BigWin;
-    if (shoe.draw(soundGateRange) < soundLevel && w >= smallWinTenths)
-        return TableSound::SmallWin;
-    if (shoe.draw(soundGateRange) < soundLevel && w == 0)
-        return TableSound::Nothing;
-    return TableSound::None;
+    return settlementSound(lastWin, betSize,
+                           [this] { return shoe.draw(soundGateRange) < soundLevel; });
 }
 
 void cDealEngine::endDeal()

@@ -77,7 +77,7 @@ public:
 
 private:
     DealEvent& record(DealEventKind kind);
-    void addToBalance(int16_t amount);
+    void addToBalance(long amount);
     void reportUnheldReturn();
     void withdrawEarlyOffers();
     bool pendingDealerBlackjack();
@@ -89,7 +89,7 @@ private:
     void settleHand();
     void payBonus(TableRules::BonusKind kind);
     void settleSplitHands();
-    TableSound settlementSound();
+    std::string_view chooseSettlementSound();
     void endDeal();
     bool isPair(const cHand& hand) const;
     bool splitAllowed() const;

@@ -22,19 +22,6 @@ PictureRole resultPicture(HandOutcome outcome, R::BonusKind bonus)
     }
 }
 
-const char* soundName(TableSound sound)
-{
-    switch (sound) {
-    case TableSound::Super: return "super";
-    case TableSound::BigWin: return "big win";
-    case TableSound::SmallWin: return "small win";
-    case TableSound::Nothing: return "nothing";
-    case TableSound::Surrender: return "surrender";
-    case TableSound::None: break;
-    }
-    return "";
-}
-
 } // namespace
 
 cTableController::cTableController(RandomSource random, ITableHost& host, ISoundRequests& sound,
@@ -372,7 +359,7 @@ void cTableController::showSettlement(const DealEvent& e)
     ui.dealerCard[0] = {cardPicture(deal.getDealerHand().getCard(1)), true};
 }
 
-void cTableController::askSound(TableSound request) { sound.pumpTheJam(soundName(request)); }
+void cTableController::askSound(std::string_view category) { sound.pumpTheJam(std::string(category)); }
 
 // ---------------------------------------------------------------------------------------------
 // Betting state, bet size, balance

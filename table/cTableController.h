@@ -44,7 +44,6 @@ public:
     void cboPlaySounds_Validate(int16_t position);
 
     // State, for the window and for tests.
-    const cDealEngine& engine() const { return deal; }
     int16_t getCredits() const { return deal.getCredits(); }
     int16_t getBetSize() const { return deal.getBetSize(); }
     int16_t getTotalBet() const { return deal.getTotalBet(); }
@@ -85,7 +84,7 @@ private:
     void showHand(const cHand& hand, int16_t total);
     void showCredits(int16_t credits);
     void showShoeMeter();
-    void askSound(TableSound sound);
+    void askSound(std::string_view category);
 
     ITableHost& host;
     ISoundRequests& sound;

@@ -2,8 +2,11 @@
 
 #include "TableAccessibility.h"
 #include "cAssetLocator.h"
+#include "cCachedControlStyle.h"
+#include "cPayTable.h"
 #include "cSoundLevelList.h"
 #include "cHintBubble.h"
+#include "cInputFence.h"
 #include "cTableFrame.h"
 #include "cValueBox.h"
 #include "cWindowLook.h"
@@ -29,6 +32,7 @@
 
 #include <algorithm>
 #include <future>
+#include <utility>
 #include <cmath>
 
 namespace {
@@ -57,7 +61,7 @@ struct ResultPictureFile {
     PictureRole role;
     const char* file;
 };
-const ResultPictureFile resultPictureFiles[] = {
+constexpr ResultPictureFile resultPictureFiles[] = {
     {PictureRole::Back, "back.gif"},
     {PictureRole::Win, "win.gif"},
     {PictureRole::Lose, "lose.gif"},
@@ -107,6 +111,7 @@ QPushButton* makeButton(QWidget* parent, const QString& name, const QRect& place
 {
     auto* button = new QPushButton(caption, parent);
     button->setObjectName(name);
+    button->setStyle(cCachedControlStyle::shared());
     button->setGeometry(place);
     // Enter presses the button that has the focus, as Space does.
     button->setAutoDefault(true);
@@ -186,6 +191,7 @@ MainWindow::MainWindow(ISettingsStore& store, ISoundRequests& sound, RandomSourc
         return cCardManager::readPicture(QStringLiteral(":/tanvaro/background.png"), pictureScale);
     });
     table = std::make_unique<cTableController>(std::move(random), *this, sound, store);
+    inputFence = std::make_unique<cInputFence>();
     showMessage = [this](const QString& text) {
         QWidget* owner = QApplication::activeModalWidget();
         QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Tanvaro"), text, QMessageBox::Ok,
@@ -307,9 +313,8 @@ void MainWindow::buildLayout()
         }
     }
     picBonus->setAccessibleName(QStringLiteral("Bonus pay table"));
-    picBonus->setAccessibleDescription(QStringLiteral(
-        "7-7-7 of spades pays 3:1. Suited 6-7-8 or 7-7-7 pays 2:1. Mixed 6-7-8 or 7-7-7 pays "
-        "3:2. 7 or more card 21 pays 3:1. 6-card 21 pays 2:1. 5 card 21 pays 3:2."));
+    // The same rows the picture shows, as sentences.
+    picBonus->setAccessibleDescription(QString::fromStdString(cPayTable::spoken()));
 
     frmShoe = new cTableFrame(this);
     frmShoe->setObjectName(QStringLiteral("frmShoe"));
@@ -321,6 +326,7 @@ void MainWindow::buildLayout()
     pbShoe->setRange(0, 100);
     pbShoe->setValue(0);
     pbShoe->setTextVisible(false);
+    pbShoe->setStyle(cCachedControlStyle::shared());
     pbShoe->setAccessibleName(QStringLiteral("Shoe remaining"));
 
     cmdPlay = makeButton(this, QStringLiteral("cmdPlay"), {32, 496, 73, 25}, QStringLiteral("&Play"));
@@ -423,20 +429,25 @@ bool MainWindow::Form_Load()
     QStringList paths;
     for (const auto& entry : resultPictureFiles)
         paths << root.filePath(QStringLiteral("Cards/") + QLatin1String(entry.file));
-    std::vector<QPixmap> loaded;
+    paths << cCardManager::picturePaths(BJ_utils::deck, assets);
+    // Every picture is checked before the window appears. Of them the first frame shows only
+    // the card back, which is decoded now; the rest decode on a thread of their own meanwhile.
+    static_assert(resultPictureFiles[0].role == PictureRole::Back);
     QString error;
-    if (!cCardManager::loadPictures(paths, loaded, &error)) {
+    QPixmap back;
+    if (!cCardManager::checkPictures(paths, &error) ||
+        !cCardManager::loadPicture(paths.front(), back, &error)) {
         reportUnreadablePicture(error);
         return false;
     }
-    for (size_t i = 0; i < loaded.size(); ++i)
-        resultPictures[resultPictureFiles[i].role] = loaded[i];
-    if (!cardManager.init(BJ_utils::deck, assets)) {
-        reportUnreadablePicture(cardManager.errorString());
-        return false;
-    }
+    resultPictures[PictureRole::Back] = back;
+    paths.removeFirst();
+    pictureLoader.start(paths, cCardManager::pictureScale(), [this] {
+        QMetaObject::invokeMethod(this, [this] { installPictures(); }, Qt::QueuedConnection);
+    });
 
     table->startUp();
+    heldTheThread = false; // its repaint comes before the window is shown
 
     cboPlaySounds->clear();
     for (const char* item : soundLevelItems)
@@ -449,8 +460,31 @@ bool MainWindow::Form_Load()
     return true;
 }
 
-QPixmap MainWindow::pictureFor(const Picture& picture) const
+void MainWindow::installPictures()
 {
+    if (!pictureLoader.started() || picturesTaken)
+        return;
+    picturesTaken = true;
+    std::vector<QPixmap> loaded;
+    QString error;
+    if (!pictureLoader.take(loaded, &error)) {
+        // Told as a failed start-up tells it, once the handler or paint that got here is over.
+        QMetaObject::invokeMethod(this, [this, error] {
+            reportUnreadablePicture(error);
+            emit startUpFailed();
+        }, Qt::QueuedConnection);
+        return;
+    }
+    const auto cards = loaded.begin() + static_cast<long>(std::size(resultPictureFiles) - 1);
+    for (auto picture = loaded.begin(); picture != cards; ++picture)
+        resultPictures[resultPictureFiles[picture - loaded.begin() + 1].role] = *picture;
+    cardManager.setPictures({cards, loaded.end()});
+}
+
+QPixmap MainWindow::pictureFor(const Picture& picture)
+{
+    if (picture.role != PictureRole::None && picture.role != PictureRole::Back)
+        installPictures();
     switch (picture.role) {
     case PictureRole::None:
         return {};
@@ -504,12 +538,12 @@ QString MainWindow::describe(const Picture& picture)
 
 void MainWindow::applyPlace(QLabel* label, const PicturePlace& place)
 {
-    const QVariant shown = label->property("picture");
     const int key = (static_cast<int>(place.picture.role) << 8) | (place.picture.deckValue & 0xff);
-    if (!shown.isValid() || shown.toInt() != key) {
+    const auto [shown, first] = shownPictures.try_emplace(label, key);
+    if (first || shown->second != key) {
         label->setPixmap(pictureFor(place.picture));
         label->setAccessibleName(describe(place.picture));
-        label->setProperty("picture", key);
+        shown->second = key;
     }
     label->setVisible(place.visible);
 }
@@ -618,10 +652,18 @@ void MainWindow::applyControls()
         for (const auto& [button, control] : buttons) {
             // A focused button that goes away leaves the focus with the window itself until the
             // table names the next one: passed down the tab order during the dealer's turn it
-            // would land on the sound list.
+            // would land on the sound list. A bet button disabled at its limit hands it to the
+            // other bet button instead, so Enter and Tab go on from the bet.
             if (pass == ButtonPass::Losing && button->hasFocus() &&
-                (!control->enabled || !control->visible))
-                setFocus(Qt::OtherFocusReason);
+                (!control->enabled || !control->visible)) {
+                QPushButton* other = button == cmdBetUp     ? cmdBetDown
+                                     : button == cmdBetDown ? cmdBetUp
+                                                            : nullptr;
+                if (other && other->isEnabled() && other->isVisible())
+                    other->setFocus(Qt::OtherFocusReason);
+                else
+                    setFocus(Qt::OtherFocusReason);
+            }
             applyButton(button, *control, pass);
         }
     }
@@ -653,6 +695,7 @@ QWidget* MainWindow::focusWidgetFor(FocusTarget target) const
 
 void MainWindow::repaintNow()
 {
+    heldTheThread = true;
     // Paints what the controls changed, at once, and handles no input: a place just shown posts
     // an UpdateLater of its own, which must be delivered before this window's pending update
     // request paints the changed places (and nothing else of the table).
@@ -663,14 +706,18 @@ void MainWindow::repaintNow()
 
 void MainWindow::sleepMs(int milliseconds)
 {
+    heldTheThread = true;
     if (milliseconds > 0)
         QThread::msleep(static_cast<unsigned long>(milliseconds));
 }
 
 void MainWindow::messageBox(const std::string& text)
 {
-    // A message from inside a handler is about the table as it now stands: show that behind it.
+    // A message from inside a handler is about the table as it now stands: show that behind it,
+    // and let no key pressed during the dealer's drawing dismiss it unread.
     applyControls();
+    if (std::exchange(heldTheThread, false))
+        inputFence->closeNow();
     showMessage(toQt(text));
 }
 
@@ -681,28 +728,35 @@ bool MainWindow::showResetBalanceDialog()
     return dialog.m_reallyReset;
 }
 
+void MainWindow::afterHandler()
+{
+    applyControls();
+    if (std::exchange(heldTheThread, false))
+        inputFence->closeNow();
+}
+
 void MainWindow::closeWindow()
 {
     close();
 }
 
-void MainWindow::cmdPlay_Click() { table->cmdPlay_Click(); applyControls(); }
-void MainWindow::cmdHit_Click() { table->cmdHit_Click(); applyControls(); }
-void MainWindow::cmdStand_Click() { table->cmdStand_Click(); applyControls(); }
-void MainWindow::cmdDoubleDown_Click() { table->cmdDoubleDown_Click(); applyControls(); }
-void MainWindow::cmdSurrender_Click() { table->cmdSurrender_Click(); applyControls(); }
-void MainWindow::cmdSplit_Click() { table->cmdSplit_Click(); applyControls(); }
-void MainWindow::cmdInsurance_Click() { table->cmdInsurance_Click(); applyControls(); }
-void MainWindow::cmdSpeed_Click() { table->cmdSpeed_Click(); applyControls(); }
-void MainWindow::cmdBetUp_Click() { table->cmdBetUp_Click(); applyControls(); }
-void MainWindow::cmdBetDown_Click() { table->cmdBetDown_Click(); applyControls(); }
-void MainWindow::cmdReset_Click() { table->cmdReset_Click(); applyControls(); }
+void MainWindow::cmdPlay_Click() { table->cmdPlay_Click(); afterHandler(); }
+void MainWindow::cmdHit_Click() { table->cmdHit_Click(); afterHandler(); }
+void MainWindow::cmdStand_Click() { table->cmdStand_Click(); afterHandler(); }
+void MainWindow::cmdDoubleDown_Click() { table->cmdDoubleDown_Click(); afterHandler(); }
+void MainWindow::cmdSurrender_Click() { table->cmdSurrender_Click(); afterHandler(); }
+void MainWindow::cmdSplit_Click() { table->cmdSplit_Click(); afterHandler(); }
+void MainWindow::cmdInsurance_Click() { table->cmdInsurance_Click(); afterHandler(); }
+void MainWindow::cmdSpeed_Click() { table->cmdSpeed_Click(); afterHandler(); }
+void MainWindow::cmdBetUp_Click() { table->cmdBetUp_Click(); afterHandler(); }
+void MainWindow::cmdBetDown_Click() { table->cmdBetDown_Click(); afterHandler(); }
+void MainWindow::cmdReset_Click() { table->cmdReset_Click(); afterHandler(); }
 
 void MainWindow::cmdCashOut_Click()
 {
     // The controller closes the window itself once the balance and the level are stored.
     table->cmdCashOut_Click();
-    applyControls();
+    afterHandler();
 }
 
 void MainWindow::cmdAbout_Click()
