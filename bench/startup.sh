@@ -1,7 +1,12 @@
 #!/usr/bin/env bash
 # Start-up time: launch to first painted frame of the game window, beside a bare Qt window of the
-# same size, alternating runs under one Xvfb. Prints each run and the medians and their ratio.
-#   bench/startup.sh [build folder = build-rb] [runs = 10]
+# same size, alternating runs under one Xvfb. Prints each run, the load average before and after,
+# and per program the median with its quartiles and extremes, and the median's ratio to the bare
+# window's.
+#   bench/startup.sh [build folder = build-rb] [runs = 10] [other game program ...]
+# Other game programs (an earlier build's bin/tanvaro, say) take turns in the same runs, so that a
+# change is measured against what it replaced under the same load. SOUND_LEVEL=0 starts every
+# game with sound off (the default is a fresh player's level, 1).
 # Measured from outside by tanvaro-first-paint, a small X client: it starts the program, waits for
 # the MapNotify of its top-level window, then polls the window's centre until it is no longer the
 # black of the bare server (Xvfb -br), i.e. until the program has painted its first frame.
@@ -9,21 +14,33 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 dir=${1:-build-rb}
 runs=${2:-10}
+shift $(($# < 2 ? $# : 2))
 cmake --build "$dir" --target tanvaro tanvaro-bare-window tanvaro-first-paint >/dev/null
 
 . bench/xvfb-session.sh
+. bench/stats.sh
+if [ -n "${SOUND_LEVEL:-}" ]; then
+    mkdir -p "$home/.config/Tanvaro"
+    printf '[REGQRNX]\nFsound=%s\n' "$SOUND_LEVEL" >"$home/.config/Tanvaro/Runtime Certificate 64x.ini"
+fi
 
-median() { sort -n | awk '{a[NR]=$1} END {print (NR % 2) ? a[(NR+1)/2] : (a[NR/2] + a[NR/2+1]) / 2}'; }
-
-game=() bare=()
-echo "run  game mapped/painted ms   bare mapped/painted ms"
+programs=("$dir/bin/tanvaro" "$@" "$dir/bin/tanvaro-bare-window")
+declare -A painted
+echo "load before: $(uptime)"
+echo "run  mapped/painted ms per program: ${programs[*]}"
 for ((i = 1; i <= runs; i++)); do
-    g=$(run "$dir/bin/tanvaro-first-paint" "$dir/bin/tanvaro")
-    b=$(run "$dir/bin/tanvaro-first-paint" "$dir/bin/tanvaro-bare-window")
-    printf '%3d  %-24s %s\n' "$i" "$g" "$b"
-    game+=("${g#* }")
-    bare+=("${b#* }")
+    line=$(printf '%3d ' "$i")
+    for p in "${programs[@]}"; do
+        t=$(run "$dir/bin/tanvaro-first-paint" "$p")
+        line+=$(printf '  %-18s' "$t")
+        painted[$p]+="${t#* } "
+    done
+    echo "$line"
 done
-gm=$(printf '%s\n' "${game[@]}" | median)
-bm=$(printf '%s\n' "${bare[@]}" | median)
-echo "median to first paint: game $gm ms, bare window $bm ms, ratio $(awk "BEGIN {printf \"%.2f\", $gm / $bm}")"
+echo "load after:  $(uptime)"
+bare=$(echo ${painted[$dir/bin/tanvaro-bare-window]} | tr ' ' '\n' | median)
+for p in "${programs[@]}"; do
+    m=$(echo ${painted[$p]} | tr ' ' '\n' | median)
+    printf 'first paint %-45s %s, ratio %s\n' "$p" "$(echo ${painted[$p]} | tr ' ' '\n' | spread)" \
+        "$(awk "BEGIN {printf \"%.2f\", $m / $bare}")"
+done

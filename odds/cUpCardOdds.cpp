@@ -41,8 +41,10 @@ OddsAction bestOf(double stand, double hit, double doubleDown, double& value)
 
 } // namespace
 
-cUpCardOdds::cUpCardOdds(const cComposition& shoe, int up, const cPayTable& pay, int maxHands)
-    : full(shoe), upRank(up), pay(pay), maxHands(maxHands), holeNotTen(up == cComposition::ace)
+cUpCardOdds::cUpCardOdds(const cComposition& shoe, int up, const cPayTable& pay, int maxHands,
+                         std::shared_ptr<DealerTotals> dealerTotals)
+    : full(shoe), upRank(up), pay(pay), maxHands(maxHands), holeNotTen(up == cComposition::ace),
+      dealerCache(dealerTotals ? std::move(dealerTotals) : std::make_shared<DealerTotals>())
 {
 }
 
@@ -74,9 +76,9 @@ double cUpCardOdds::standValue(const Hand& hand, int splitRank)
     if (splitRank >= 0)
         ++removed[splitRank];
     const uint64_t k = key(removed, -1);
-    auto it = dealerCache.find(k);
-    if (it == dealerCache.end())
-        it = dealerCache.emplace(k, cDealerOdds::finalTotals(unseen, upRank, holeNotTen)).first;
+    auto it = dealerCache->find(k);
+    if (it == dealerCache->end())
+        it = dealerCache->emplace(k, cDealerOdds::finalTotals(unseen, upRank, holeNotTen)).first;
     const cDealerOdds::Totals& d = it->second;
 
     const int v = hand.value();
@@ -122,9 +124,10 @@ const cUpCardOdds::Node& cUpCardOdds::evaluate(Hand& hand, int splitRank)
     return memo.emplace(k, node).first->second;
 }
 
-double cUpCardOdds::splitValue(int P, bool& resplit)
+double cUpCardOdds::splitValue(int P, bool& resplit, int handsAfter)
 {
-    // `unseen` is the shoe less the up card and the pair. Every split hand draws from it.
+    // `unseen` is the shoe less the up card and the pair. Every split hand draws from it. The
+    // deal holds `handsAfter` hands once this pair is split.
     const auto p = unseen.drawChances(holeNotTen);
     const int T = cComposition::tenValue;
     double pSame = p[P];
@@ -178,10 +181,10 @@ double cUpCardOdds::splitValue(int P, bool& resplit)
             seen[key] = v;
             return v;
         };
-        return value(2, 2);
+        return value(handsAfter, 2);
     };
     const double once = total(false);
-    const double again = maxHands > 2 ? total(true) : once;
+    const double again = maxHands > handsAfter ? total(true) : once;
     resplit = again > once;
     return std::max(once, again);
 }
@@ -299,4 +302,43 @@ bool cUpCardOdds::later(const Counts& counts, int splitRank, OddsAction& action)
         return false;
     action = it->second.best;
     return true;
+}
+
+cUpCardOdds::Node cUpCardOdds::laterDecision(const Counts& counts, int splitRank)
+{
+    unseen = full;
+    Hand hand;
+    auto take = [&](int r) {
+        if (unseen.count(r) <= 0)
+            return false;
+        unseen.remove(r);
+        return true;
+    };
+    if (!take(upRank) || (splitRank >= 0 && !take(splitRank)))
+        return {};
+    for (int r = 0; r < R; ++r) {
+        for (int n = 0; n < counts[r]; ++n) {
+            if (!take(r))
+                return {};
+            hand.add(r);
+        }
+    }
+    Node node = evaluate(hand, splitRank);
+    if (hand.value() == 21) {
+        // Only a split hand is met at 21 (dealt it); a player's 21 never loses.
+        node.stand = pay.win() - 1;
+        node.best = bestOf(node.stand, node.hit, node.doubleDown, node.value);
+    }
+    return node;
+}
+
+double cUpCardOdds::splitAgain(int P, int hands, bool& resplit)
+{
+    unseen = full;
+    for (int r : {upRank, P, P}) {
+        if (unseen.count(r) <= 0)
+            return 0;
+        unseen.remove(r);
+    }
+    return splitValue(P, resplit, hands);
 }

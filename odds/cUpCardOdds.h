@@ -7,6 +7,7 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <unordered_map>
 
 // The analysis against one dealer up card: the first decision on every two-card hand and the best
@@ -16,7 +17,12 @@ public:
     static constexpr int R = cComposition::ranks;
     using Counts = std::array<int, R>;
 
-    cUpCardOdds(const cComposition& shoe, int up, const cPayTable& pay, int maxHands);
+    // The dealer's chances by the cards out of the shoe. They do not depend on the pay table, so
+    // analyses of one shoe and up card at different bets may share them.
+    using DealerTotals = std::unordered_map<uint64_t, cDealerOdds::Totals>;
+
+    cUpCardOdds(const cComposition& shoe, int up, const cPayTable& pay, int maxHands,
+                std::shared_ptr<DealerTotals> dealerTotals = nullptr);
 
     // Fills every first decision; the later hands are filled on the way.
     void run();
@@ -26,7 +32,24 @@ public:
     const OddsChoice& choice(int rankA, int rankB, OddsSuits suits, bool pair) const;
     bool later(const Counts& counts, int splitRank, OddsAction& action) const;
     size_t handsReached() const { return memo.size(); }
-    size_t dealerCompositions() const { return dealerCache.size(); }
+    size_t dealerCompositions() const { return dealerCache->size(); }
+    const std::shared_ptr<DealerTotals>& dealerTotals() const { return dealerCache; }
+
+    struct Node {
+        double stand = 0, hit = 0, doubleDown = 0, value = 0;
+        OddsAction best = OddsAction::Stand;
+    };
+
+    // Positions met at the table, worked out on demand. The first decision on two cards, as run()
+    // fills it.
+    OddsChoice firstDecision(int a, int b, OddsSuits suits, bool pair);
+    // Any later hand (`counts` by rank; `splitRank` the pair it was split from, or -1), drawing
+    // from the shoe less the up card, the hand and the split partner. A hand of 21 stands for a
+    // win.
+    Node laterDecision(const Counts& counts, int splitRank);
+    // Splitting a pair of `pairRank` again when the deal will then hold `hands` hands, valued as
+    // the first split is (per credit of one hand's bet).
+    double splitAgain(int pairRank, int hands, bool& resplit);
 
 private:
     struct Hand {
@@ -50,15 +73,9 @@ private:
             --cards;
         }
     };
-    struct Node {
-        double stand = 0, hit = 0, doubleDown = 0, value = 0;
-        OddsAction best = OddsAction::Stand;
-    };
-
     const Node& evaluate(Hand& hand, int splitRank);
     double standValue(const Hand& hand, int splitRank);
-    double splitValue(int pairRank, bool& resplit);
-    OddsChoice firstDecision(int a, int b, OddsSuits suits, bool pair);
+    double splitValue(int pairRank, bool& resplit, int handsAfter = 2);
     double reached21(const Hand& hand, bool split) const;
     static uint64_t key(const Counts& counts, int splitRank);
 
@@ -69,7 +86,7 @@ private:
     bool holeNotTen;      // the dealer peeked behind an ace
     cComposition unseen;  // kept in step with the hand being evaluated
     std::unordered_map<uint64_t, Node> memo;
-    std::unordered_map<uint64_t, cDealerOdds::Totals> dealerCache;
+    std::shared_ptr<DealerTotals> dealerCache;
     // [low rank][high rank][suits][same ten-value rank]
     std::array<std::array<std::array<std::array<OddsChoice, 2>, 3>, R>, R> choices{};
 };

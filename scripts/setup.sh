@@ -5,11 +5,12 @@ set -euo pipefail
 
 packages=(
     g++ cmake ninja-build pkg-config git
-    qt6-base-dev qt6-qpa-plugins
+    qt6-base-dev qt6-base-private-dev qt6-qpa-plugins
     libsdl2-dev libsdl2-mixer-dev
     libgif-dev espeak-ng sox
     libxcb1-dev libxtst-dev
-    xvfb xauth x11-apps
+    xvfb xauth x11-apps x11-utils
+    appstream desktop-file-utils lintian dpkg-dev man-db
     fonts-liberation fonts-dejavu-core
     libgtest-dev googletest libbenchmark-dev
     clang libclang-rt-14-dev dieharder

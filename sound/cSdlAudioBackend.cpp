@@ -1,13 +1,13 @@
 #include "cSdlAudioBackend.h"
 
-#include <SDL.h>
-#include <SDL_mixer.h>
+#include "cSdlLibrary.h"
 
 #include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <numbers>
+#include <utility>
 
 namespace {
 
@@ -47,7 +47,14 @@ std::vector<int16_t> cSdlAudioBackend::alertSamples()
     return samples;
 }
 
-cSdlAudioBackend::cSdlAudioBackend() = default;
+cSdlAudioBackend::cSdlAudioBackend() : cSdlAudioBackend(cSdlLibrary::sdlFile, cSdlLibrary::mixerFile)
+{
+}
+
+cSdlAudioBackend::cSdlAudioBackend(std::string sdlFile, std::string mixerFile)
+    : sdl(std::make_unique<cSdlLibrary>(std::move(sdlFile), std::move(mixerFile)))
+{
+}
 
 cSdlAudioBackend::~cSdlAudioBackend()
 {
@@ -56,10 +63,10 @@ cSdlAudioBackend::~cSdlAudioBackend()
         return;
     ++generation;
     haltCurrent();
-    Mix_FreeChunk(alert);
+    sdl->freeChunk(alert);
     alert = nullptr;
-    Mix_CloseAudio();
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    sdl->closeAudio();
+    sdl->quitSubSystem(SDL_INIT_AUDIO);
 }
 
 bool cSdlAudioBackend::openDevice()
@@ -68,20 +75,25 @@ bool cSdlAudioBackend::openDevice()
         return deviceOpen;
     openAttempted = true;
 
+    if (!sdl->load()) {
+        std::fprintf(stderr, "tanvaro: no sound library, playing without sound (%s)\n",
+                     sdl->errorString().c_str());
+        return false;
+    }
     // The game's window handles Ctrl+C and termination itself.
-    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-        std::fprintf(stderr, "tanvaro: no audio device, playing without sound (%s)\n", SDL_GetError());
+    sdl->setHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    if (sdl->initSubSystem(SDL_INIT_AUDIO) != 0) {
+        std::fprintf(stderr, "tanvaro: no audio device, playing without sound (%s)\n", sdl->getError());
         return false;
     }
     // A small buffer keeps a cut-short sound from lingering.
-    if (Mix_OpenAudioDevice(sampleRate, AUDIO_S16SYS, channels, 1024, nullptr, 0) != 0) {
-        std::fprintf(stderr, "tanvaro: no audio device, playing without sound (%s)\n", Mix_GetError());
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    if (sdl->openAudioDevice(sampleRate, AUDIO_S16SYS, channels, 1024, nullptr, 0) != 0) {
+        std::fprintf(stderr, "tanvaro: no audio device, playing without sound (%s)\n", sdl->getError());
+        sdl->quitSubSystem(SDL_INIT_AUDIO);
         return false;
     }
     alertBuffer = alertSamples();
-    alert = Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(alertBuffer.data()),
+    alert = sdl->quickLoadRaw(reinterpret_cast<Uint8*>(alertBuffer.data()),
                               static_cast<Uint32>(alertBuffer.size() * sizeof(int16_t)));
     deviceOpen = true;
     return true;
@@ -89,9 +101,9 @@ bool cSdlAudioBackend::openDevice()
 
 void cSdlAudioBackend::haltCurrent()
 {
-    Mix_HaltChannel(mixerChannel);
+    sdl->haltChannel(mixerChannel);
     if (current != alert)
-        Mix_FreeChunk(current);
+        sdl->freeChunk(current);
     current = nullptr;
 }
 
@@ -106,17 +118,17 @@ void cSdlAudioBackend::playFile(const std::string& path, std::stop_token cancel)
     haltCurrent();
     changed.notify_all();
 
-    Mix_Chunk* chunk = Mix_LoadWAV(path.c_str());
+    Mix_Chunk* chunk = sdl->loadWav(path.c_str());
     if (!chunk)
         chunk = alert;
-    if (Mix_PlayChannel(mixerChannel, chunk, 0) < 0) {
+    if (sdl->playChannel(mixerChannel, chunk, 0) < 0) {
         if (chunk != alert)
-            Mix_FreeChunk(chunk);
+            sdl->freeChunk(chunk);
         return;
     }
     current = chunk;
 
-    while (generation == mine && Mix_Playing(mixerChannel) && !cancel.stop_requested())
+    while (generation == mine && sdl->playing(mixerChannel) && !cancel.stop_requested())
         changed.wait_for(lock, cancel, finishPoll, [&] { return generation != mine; });
 
     if (generation == mine)

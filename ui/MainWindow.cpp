@@ -1,8 +1,14 @@
 #include "MainWindow.h"
 
+#include "TableAccessibility.h"
 #include "cAssetLocator.h"
+#include "cCachedControlStyle.h"
+#include "cHintBubble.h"
 #include "cInputFence.h"
+#include "cPayTable.h"
+#include "cSoundLevelList.h"
 #include "cTableFrame.h"
+#include "cValueBox.h"
 #include "cWindowLook.h"
 #include "frmAbout.h"
 #include "frmResetBalance.h"
@@ -81,11 +87,12 @@ QString toQt(const std::string& text)
     return QString::fromStdString(text);
 }
 
-// A value box: red on white, centred, no border.
+// A value box: red on white, centred, no border; `caption` says what its number is.
 QLabel* makeValueBox(QWidget* parent, const QString& name, const QRect& place, const QString& text,
-                     const QString& accessibleName)
+                     const QString& caption)
 {
-    auto* label = new QLabel(text, parent);
+    auto* label = new cValueBox(caption, parent);
+    label->setText(text);
     label->setObjectName(name);
     label->setGeometry(place);
     label->setTextFormat(Qt::PlainText);
@@ -96,7 +103,6 @@ QLabel* makeValueBox(QWidget* parent, const QString& name, const QRect& place, c
     pal.setColor(QPalette::Window, Qt::white);
     pal.setColor(QPalette::WindowText, cWindowLook::valueRed());
     label->setPalette(pal);
-    label->setAccessibleName(accessibleName);
     return label;
 }
 
@@ -105,6 +111,7 @@ QPushButton* makeButton(QWidget* parent, const QString& name, const QRect& place
 {
     auto* button = new QPushButton(caption, parent);
     button->setObjectName(name);
+    button->setStyle(cCachedControlStyle::shared());
     button->setGeometry(place);
     // Enter presses the button that has the focus, as Space does.
     button->setAutoDefault(true);
@@ -144,6 +151,14 @@ void applyButton(QPushButton* button, const ButtonControl& control, ButtonPass p
     }
 }
 
+// The dealer's pace in words, for assistive tools: the button shows it only as arrows.
+QString paceName(int dealSpeed)
+{
+    if (dealSpeed <= 0)
+        return QStringLiteral("fast");
+    return dealSpeed <= 100 ? QStringLiteral("medium") : QStringLiteral("slow");
+}
+
 // Lefts for a row of `count` places: the designed places while they suffice; a longer hand is
 // fanned out with a step that keeps its last card inside the frame.
 std::vector<int> fanLefts(size_t count, const std::array<int, TableControls::cardPlaces>& design,
@@ -168,10 +183,13 @@ MainWindow::MainWindow(ISettingsStore& store, ISoundRequests& sound, RandomSourc
     : QWidget(parent), store(store), sound(sound), assets(assetRoot)
 {
     cAssetLocator::initResources();
+    TableAccessibility::install();
     // The felt is the largest picture to decode; it decodes on another core while the controls
     // are built.
-    auto feltDecoded = std::async(std::launch::async,
-                                  [] { return QImage(QStringLiteral(":/tanvaro/background.png")); });
+    const int pictureScale = cCardManager::pictureScale();
+    auto feltDecoded = std::async(std::launch::async, [pictureScale] {
+        return cCardManager::readPicture(QStringLiteral(":/tanvaro/background.png"), pictureScale);
+    });
     table = std::make_unique<cTableController>(std::move(random), *this, sound, store);
     inputFence = std::make_unique<cInputFence>();
     showMessage = [this](const QString& text) {
@@ -191,6 +209,7 @@ MainWindow::MainWindow(ISettingsStore& store, ISoundRequests& sound, RandomSourc
     setAttribute(Qt::WA_OpaquePaintEvent);
     resize(599, 600);
     buildLayout();
+    new cHintBubble(*this, *table, *cmdHit);
     applyControls();
     background = QPixmap::fromImage(feltDecoded.get());
 }
@@ -261,7 +280,7 @@ void MainWindow::buildLayout()
     }
     lblSplitHeader->hide();
 
-    cboPlaySounds = new QComboBox(this);
+    cboPlaySounds = new cSoundLevelList(this);
     cboPlaySounds->setObjectName(QStringLiteral("cboPlaySounds"));
     cboPlaySounds->setGeometry(504, 224, 81, 21);
     cboPlaySounds->setEditable(false);
@@ -286,16 +305,16 @@ void MainWindow::buildLayout()
         QPalette pal = picBonus->palette();
         pal.setColor(QPalette::Window, Qt::black);
         picBonus->setPalette(pal);
-        QPixmap payTable(QStringLiteral(":/tanvaro/paytable.png"));
+        const QPixmap payTable = QPixmap::fromImage(
+            cCardManager::readPicture(QStringLiteral(":/tanvaro/paytable.png"), cCardManager::pictureScale()));
         if (!payTable.isNull()) {
             picBonus->setPixmap(payTable);
-            picBonus->resize(payTable.size());
+            picBonus->resize(payTable.deviceIndependentSize().toSize());
         }
     }
     picBonus->setAccessibleName(QStringLiteral("Bonus pay table"));
-    picBonus->setAccessibleDescription(QStringLiteral(
-        "7-7-7 of spades pays 3:1. Suited 6-7-8 or 7-7-7 pays 2:1. Mixed 6-7-8 or 7-7-7 pays "
-        "3:2. 7 or more card 21 pays 3:1. 6-card 21 pays 2:1. 5 card 21 pays 3:2."));
+    // The same rows the picture shows, as sentences.
+    picBonus->setAccessibleDescription(QString::fromStdString(cPayTable::spoken()));
 
     frmShoe = new cTableFrame(this);
     frmShoe->setObjectName(QStringLiteral("frmShoe"));
@@ -307,6 +326,7 @@ void MainWindow::buildLayout()
     pbShoe->setRange(0, 100);
     pbShoe->setValue(0);
     pbShoe->setTextVisible(false);
+    pbShoe->setStyle(cCachedControlStyle::shared());
     pbShoe->setAccessibleName(QStringLiteral("Shoe remaining"));
 
     cmdPlay = makeButton(this, QStringLiteral("cmdPlay"), {32, 496, 73, 25}, QStringLiteral("&Play"));
@@ -335,7 +355,7 @@ void MainWindow::buildLayout()
                             QStringLiteral("&Cash Out"));
     cmdSpeed = makeButton(this, QStringLiteral("cmdSpeed"), {104, 568, 73, 25},
                           QStringLiteral("Speed >>>"));
-    cmdSpeed->setAccessibleName(QStringLiteral("Dealer speed"));
+    cmdSpeed->setAccessibleDescription(QStringLiteral("Changes how fast the dealer draws"));
     cmdAbout = makeButton(this, QStringLiteral("cmdAbout"), {192, 568, 73, 25},
                           QStringLiteral("&About"));
 
@@ -358,6 +378,8 @@ void MainWindow::buildLayout()
                                      {128, 32, 41, 17}, QStringLiteral("0"),
                                      QStringLiteral("Split hand %1 total").arg(f + 1));
     }
+    // The frames take the pay table's place only: the sound list above them stays whole.
+    cboPlaySounds->raise();
 
     picResults->hide();
     picDealerResults->hide();
@@ -489,12 +511,12 @@ QString MainWindow::describe(const Picture& picture)
 
 void MainWindow::applyPlace(QLabel* label, const PicturePlace& place)
 {
-    const QVariant shown = label->property("picture");
     const int key = (static_cast<int>(place.picture.role) << 8) | (place.picture.deckValue & 0xff);
-    if (!shown.isValid() || shown.toInt() != key) {
+    const auto [shown, first] = shownPictures.try_emplace(label, key);
+    if (first || shown->second != key) {
         label->setPixmap(pictureFor(place.picture));
         label->setAccessibleName(describe(place.picture));
-        label->setProperty("picture", key);
+        shown->second = key;
     }
     label->setVisible(place.visible);
 }
@@ -618,6 +640,10 @@ void MainWindow::applyControls()
             applyButton(button, *control, pass);
         }
     }
+
+    const QString speedName = QStringLiteral("Dealer speed: %1").arg(paceName(table->getDealSpeed()));
+    if (cmdSpeed->accessibleName() != speedName)
+        cmdSpeed->setAccessibleName(speedName);
 
     if (c.focusRequests != focusRequestsSeen) {
         focusRequestsSeen = c.focusRequests;

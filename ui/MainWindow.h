@@ -13,6 +13,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 class cInputFence;
@@ -146,6 +147,8 @@ private:
     QPixmap background;
     std::map<PictureRole, QPixmap> resultPictures;
     cCardManager cardManager;
+    // The picture each place shows, as applyPlace keys it, so that an unchanged place is left be.
+    std::unordered_map<const QLabel*, int> shownPictures;
     uint32_t focusRequestsSeen = 0;
     std::unique_ptr<cInputFence> inputFence;
     bool heldTheThread = false; // a forced repaint or a pause ran inside the current handler

@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QImage>
 #include <QImageReader>
 
@@ -16,21 +17,39 @@ QString describeFailure(const QString& path, const QString& reason)
     return QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(path), reason);
 }
 
-// Decodes one picture file; safe to run on any thread. An empty image comes with its reason.
-QImage decode(const QString& path, QString& reason)
+} // namespace
+
+int cCardManager::pictureScale()
 {
-    if (!QFileInfo(path).isFile()) {
-        reason = QStringLiteral("file not found");
-        return {};
-    }
-    QImageReader reader(path);
-    QImage image = reader.read();
-    if (image.isNull())
-        reason = QStringLiteral("not a readable picture (%1)").arg(reader.errorString());
-    return image;
+    return QGuiApplication::instance() && qGuiApp->devicePixelRatio() > 1.0 ? 2 : 1;
 }
 
-} // namespace
+QImage cCardManager::readPicture(const QString& path, int scale, QString* reason)
+{
+    QString file = path;
+    if (scale == 2) {
+        const QFileInfo plain(path);
+        const QString companion = plain.dir().filePath(plain.completeBaseName() + QStringLiteral("@2x.")
+                                                      + plain.suffix());
+        if (QFileInfo(companion).isFile())
+            file = companion;
+    }
+    if (!QFileInfo(file).isFile()) {
+        if (reason)
+            *reason = QStringLiteral("file not found");
+        return {};
+    }
+    QImageReader reader(file);
+    QImage image = reader.read();
+    if (image.isNull()) {
+        if (reason)
+            *reason = QStringLiteral("not a readable picture (%1)").arg(reader.errorString());
+        return {};
+    }
+    // Shown at its place's size in window pixels whichever set it comes from.
+    image.setDevicePixelRatio(file == path ? 1 : 2);
+    return image;
+}
 
 bool cCardManager::loadPicture(const QString& path, QPixmap& picture, QString* error)
 {
@@ -46,12 +65,13 @@ bool cCardManager::loadPictures(const QStringList& paths, std::vector<QPixmap>& 
 {
     // Decoding is most of start-up's reading time, and the files are independent.
     const int count = static_cast<int>(paths.size());
+    const int scale = pictureScale();
     std::vector<QImage> images(count);
     std::vector<QString> reasons(count);
     std::atomic<int> next{0};
     auto work = [&] {
         for (int i = next++; i < count; i = next++)
-            images[i] = decode(paths[i], reasons[i]);
+            images[i] = readPicture(paths[i], scale, &reasons[i]);
     };
     const int helpers = std::min<int>(count, static_cast<int>(std::thread::hardware_concurrency())) - 1;
     {

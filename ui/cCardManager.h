@@ -33,10 +33,20 @@ public:
     static bool loadPicture(const QString& path, QPixmap& picture, QString* error = nullptr);
 
     // Loads several pictures, decoding them on every core, into `pictures` (one per path, in
-    // order). When any fails, the first failure in the order of `paths` is reported as above,
+    // order), each from the set pictureScale() picks. When any fails, the first failure in the order of `paths` is reported as above,
     // with `failedIndex` set to its position, and `pictures` is left empty.
     static bool loadPictures(const QStringList& paths, std::vector<QPixmap>& pictures,
                              QString* error = nullptr, int* failedIndex = nullptr);
+
+    // The picture set for the screens: 2 when any screen has more than one device pixel per window
+    // pixel (125 % to 200 % and beyond), so pictures come from their "@2x" companions, drawn at
+    // twice the resolution; 1 otherwise, so a plain screen never holds the larger set.
+    static int pictureScale();
+
+    // Reads `path`, or at scale 2 its companion "<name>@2x.<ext>" when there is one, with the
+    // device pixel ratio set so that either takes the same room on the window. Safe on any
+    // thread. An empty image comes with its reason when `reason` is given.
+    static QImage readPicture(const QString& path, int scale, QString* reason = nullptr);
 
 private:
     std::array<QPixmap, 52> images;

@@ -15,7 +15,12 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     QString caption;
+    // The font's line height and the caption's width, measured at the first paint after the font
+    // or the caption changed: asking the font for them costs more than painting the frame.
+    int lineHeight = -1;
+    int captionWidth = -1;
 };

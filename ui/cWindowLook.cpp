@@ -2,19 +2,25 @@
 
 namespace {
 
+QFont face(const QString& family, QFont::StyleHint hint, double points)
+{
+    QFont font(family);
+    font.setStyleHint(hint);
+    font.setPointSizeF(points);
+    font.setHintingPreference(QFont::PreferVerticalHinting);
+    return font;
+}
+
 QFont sans(double points)
 {
-    QFont font(QStringLiteral("Liberation Sans"));
-    font.setStyleHint(QFont::SansSerif);
-    font.setPointSizeF(points);
-    return font;
+    return face(QStringLiteral("Liberation Sans"), QFont::SansSerif, points);
 }
 
 } // namespace
 
 QFont cWindowLook::defaultFont()
 {
-    return sans(8.25);
+    return sans(7.5);
 }
 
 QFont cWindowLook::valueFont()
@@ -30,7 +36,29 @@ QFont cWindowLook::splitHeaderFont()
     return font;
 }
 
-QString cWindowLook::serifFamily()
+QFont cWindowLook::aboutTitleFont()
 {
-    return QStringLiteral("Liberation Serif");
+    QFont font = face(QStringLiteral("Liberation Serif"), QFont::Serif, 24);
+    font.setBold(true);
+    font.setUnderline(true);
+    return font;
+}
+
+QFont cWindowLook::aboutVersionFont()
+{
+    return sans(18);
+}
+
+QFont cWindowLook::aboutHeadingFont()
+{
+    QFont font = sans(11.25);
+    font.setUnderline(true);
+    return font;
+}
+
+QFont cWindowLook::aboutNoticeFont()
+{
+    QFont font = sans(12);
+    font.setBold(true);
+    return font;
 }

@@ -1,6 +1,7 @@
 #include "frmResetBalance.h"
 
 #include "cBalanceEntry.h"
+#include "cWindowLook.h"
 #include "table/ISettingsStore.h"
 
 #include <QLabel>
@@ -27,9 +28,13 @@ frmResetBalance::frmResetBalance(ISettingsStore& store, MessageFn message, QWidg
                    Qt::MSWindowsFixedSizeDialogHint);
     setFixedSize(190, 112);
     setModal(true);
+    // Its own font and its own text colour on its own background: neither the desktop's font size
+    // nor a dark theme's light text may reach the light cyan.
+    setFont(cWindowLook::defaultFont());
     setAutoFillBackground(true);
     QPalette pal = palette();
     pal.setColor(QPalette::Window, QColor(192, 255, 255));
+    pal.setColor(QPalette::WindowText, cWindowLook::dialogText());
     setPalette(pal);
 
     Label1 = new QLabel(QStringLiteral("Enter your new balance:"), this);

@@ -126,6 +126,25 @@ TEST_F(AssetFiles, EveryPictureIsAGifOfItsPlaceSize)
     }
 }
 
+TEST_F(AssetFiles, EveryPictureHasACompanionDrawnAtTwiceTheResolution)
+{
+    // High-resolution screens get "<name>@2x.gif" beside each picture: twice the size, and drawn
+    // anew rather than enlarged, so its edges hold more distinct shades than a blown-up copy.
+    for (const PictureCase& c : allPictures()) {
+        const QString companion = QString(c.path).replace(".gif", "@2x.gif");
+        SCOPED_TRACE(companion.toStdString());
+        QImageReader reader(sourceAssets() + "/" + companion);
+        EXPECT_EQ(reader.format(), QByteArray("gif"));
+        QImage image = reader.read();
+        ASSERT_FALSE(image.isNull()) << reader.errorString().toStdString();
+        EXPECT_EQ(image.size(), c.size * 2);
+        const QImage plain(sourceAssets() + "/" + c.path);
+        const QImage blownUp = plain.scaled(plain.size() * 2);
+        image.setDevicePixelRatio(1);
+        EXPECT_NE(image.convertToFormat(QImage::Format_RGB32), blownUp.convertToFormat(QImage::Format_RGB32));
+    }
+}
+
 TEST_F(AssetFiles, CardsAreDrawnOnTheTableGreenWithWhitePaper)
 {
     // The corners blend into the felt and the paper stays pure white through the GIF palette.
@@ -190,4 +209,27 @@ TEST_F(AssetFiles, WindowPicturesAreBuiltInAtTheirSizes)
     for (QPoint corner : {QPoint(31, 93), QPoint(370, 243), QPoint(31, 305), QPoint(370, 455)})
         EXPECT_EQ(background.pixel(corner) | 0xff000000u, white);
     EXPECT_NE(background.pixel(200, 200) | 0xff000000u, white); // felt inside the card area
+}
+
+TEST_F(AssetFiles, WindowPicturesHaveCompanionsAtTwiceTheSizeOnTheSameLines)
+{
+    cAssetLocator::initResources();
+    const QImage background(QStringLiteral(":/tanvaro/background@2x.png"));
+    ASSERT_EQ(background.size(), QSize(1200, 1200));
+    EXPECT_EQ(QImage(QStringLiteral(":/tanvaro/icon@2x.png")).size(), QSize(96, 96));
+    EXPECT_EQ(QImage(QStringLiteral(":/tanvaro/paytable@2x.png")).size(), QSize(358, 412));
+
+    // Each 1-pixel rule of the window picture covers exactly its two device rows, so the controls
+    // still line up with it at 200 %.
+    const QRgb white = qRgb(255, 255, 255), black = qRgb(0, 0, 0);
+    for (int x : {0, 601, 1199}) {
+        for (int y : {1112, 1113, 1116, 1117})
+            EXPECT_EQ(background.pixel(x, y) | 0xff000000u, white) << x << "," << y;
+        for (int y : {1114, 1115, 1199})
+            EXPECT_EQ(background.pixel(x, y) | 0xff000000u, black) << x << "," << y;
+    }
+    for (QPoint corner : {QPoint(31, 93), QPoint(370, 243), QPoint(31, 305), QPoint(370, 455)})
+        for (QPoint d : {QPoint(0, 0), QPoint(1, 0), QPoint(0, 1), QPoint(1, 1)})
+            EXPECT_EQ(background.pixel(corner * 2 + d) | 0xff000000u, white);
+    EXPECT_NE(background.pixel(64, 188) | 0xff000000u, white); // just inside the dealer's outline
 }

@@ -220,3 +220,27 @@ TEST_F(SdlAudioBackendTest, WithoutAnAudioDeviceTheGameIsSilentAndSaysSoOnce)
     EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
     EXPECT_FALSE(fs::exists(output));
 }
+
+TEST_F(SdlAudioBackendTest, WithoutTheSoundLibrariesTheGameIsSilentAndSaysSoOnce)
+{
+    writeWav(dir / "clip.wav", 6000, 2.0);
+    struct Case {
+        const char* sdl;
+        const char* mixer;
+    };
+    // No SDL at all, and SDL without its mixer.
+    for (const Case& missing : {Case{"libtanvaro-no-such-sdl.so.0", "libtanvaro-no-such-mixer.so.0"},
+                                Case{"libSDL2-2.0.so.0", "libtanvaro-no-such-mixer.so.0"}}) {
+        cSdlAudioBackend audio(missing.sdl, missing.mixer);
+        ::testing::internal::CaptureStderr();
+        const auto start = std::chrono::steady_clock::now();
+        audio.playFile((dir / "clip.wav").string(), {});
+        audio.playFile((dir / "missing.wav").string(), {});
+        const auto elapsed = std::chrono::steady_clock::now() - start;
+        const std::string said = ::testing::internal::GetCapturedStderr();
+        EXPECT_LT(elapsed, 1s) << "a silent game does not wait out the clip";
+        EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
+        EXPECT_NE(said.find("libtanvaro-no-such-"), std::string::npos) << said;
+        EXPECT_FALSE(fs::exists(output));
+    }
+}

@@ -1,4 +1,5 @@
 #include "UiTestSupport.h"
+#include "table/TableControls.h"
 #include "ui/frmAbout.h"
 
 #include <QLabel>
@@ -46,11 +47,41 @@ TEST_F(AboutWindow, LayoutFontsAndColours)
     // One sentence over two lines, the second indented.
     EXPECT_EQ(label(about, "Label24")->x() + 8, label(about, "Label25")->x());
     EXPECT_EQ(label(about, "Label12")->geometry(), QRect(24, 432, 289, 17));
-    EXPECT_DOUBLE_EQ(label(about, "Label23")->font().pointSizeF(), 8.25);
+    EXPECT_DOUBLE_EQ(label(about, "Label23")->font().pointSizeF(), 7.5);
 
     EXPECT_EQ(about.cmdClose->geometry(), QRect(304, 592, 73, 29));
     EXPECT_EQ(about.cmdClose->text(), QStringLiteral("&OK"));
     EXPECT_TRUE(about.cmdClose->isDefault());
+}
+
+TEST_F(AboutWindow, SaysOnlyWhatTheTableDoes)
+{
+    frmAbout about;
+    QStringList lines;
+    for (QLabel* l : about.findChildren<QLabel*>())
+        lines << l->text();
+    const QString all = lines.join(QLatin1Char('\n'));
+    // The game counts credits, and has no maximum-bet button.
+    EXPECT_FALSE(all.contains(QLatin1Char('$'))) << all.toStdString();
+    EXPECT_FALSE(all.contains(QStringLiteral("Max Bet"))) << all.toStdString();
+    // A player's blackjack is only given its bet back against a dealer's blackjack.
+    EXPECT_FALSE(all.contains(QStringLiteral("beats dealer blackjack"))) << all.toStdString();
+
+    // Each button line names buttons the table has, by their captions.
+    const TableControls table;
+    QStringList captions;
+    for (const ButtonControl* b : {&table.cmdPlay, &table.cmdHit, &table.cmdStand, &table.cmdDoubleDown,
+                                   &table.cmdSurrender, &table.cmdSplit, &table.cmdInsurance,
+                                   &table.cmdBetUp, &table.cmdBetDown, &table.cmdCashOut,
+                                   &table.cmdReset, &table.cmdSpeed})
+        captions << QString::fromStdString(b->caption).remove(QLatin1Char('&'));
+    for (const char* name : {"Label9", "Label11", "Label1", "Label10", "Label7"}) {
+        const QString line = label(about, name)->text();
+        const qsizetype dash = line.lastIndexOf(QStringLiteral(" - "));
+        ASSERT_GT(dash, 0) << name;
+        for (const QString& button : line.left(dash).split(QStringLiteral(" / ")))
+            EXPECT_TRUE(captions.contains(button)) << name << ": " << button.toStdString();
+    }
 }
 
 TEST_F(AboutWindow, AltOClosesIt)

@@ -184,7 +184,7 @@ TEST_F(MainWindowTest, FontsColoursAndStacking)
         EXPECT_EQ(box->palette().color(QPalette::Window), QColor(Qt::white)) << name;
         EXPECT_TRUE(box->alignment() & Qt::AlignHCenter) << name;
     }
-    EXPECT_DOUBLE_EQ(w.cmdPlay->font().pointSizeF(), 8.25);
+    EXPECT_DOUBLE_EQ(w.cmdPlay->font().pointSizeF(), 7.5);
     EXPECT_TRUE(w.lblSplitHeader->font().bold() && w.lblSplitHeader->font().underline());
     EXPECT_DOUBLE_EQ(w.lblSplitHeader->font().pointSizeF(), 9.75);
     EXPECT_TRUE(w.lblSplitHeader->alignment() & Qt::AlignRight);

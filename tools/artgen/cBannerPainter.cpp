@@ -70,11 +70,12 @@ const std::vector<cBannerPainter::Banner>& cBannerPainter::banners()
     return all;
 }
 
-QImage cBannerPainter::paint(const Banner& b)
+QImage cBannerPainter::paint(const Banner& b, int scale)
 {
-    QImage image(kW, kH, QImage::Format_RGB32);
+    QImage image(kW * scale, kH * scale, QImage::Format_RGB32);
     image.fill(cCardPainter::tableGreen);
     QPainter p(&image);
+    p.scale(scale, scale);
     p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::TextAntialiasing);
 

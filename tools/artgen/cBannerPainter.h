@@ -18,5 +18,5 @@ public:
     };
 
     static const std::vector<Banner>& banners();
-    static QImage paint(const Banner& banner);
+    static QImage paint(const Banner& banner, int scale = 1); // scale as in cCardPainter
 };

@@ -20,9 +20,9 @@ const QColor kGold(226, 178, 38);
 const QColor kSkin(250, 212, 172);
 const QColor kSteel(176, 182, 196);
 
-QImage blank(int w, int h)
+QImage blank(int w, int h, int scale)
 {
-    QImage image(w, h, QImage::Format_RGB32);
+    QImage image(w * scale, h * scale, QImage::Format_RGB32);
     image.fill(cCardPainter::tableGreen);
     return image;
 }
@@ -321,10 +321,11 @@ void cCardPainter::paintCourt(QPainter& p, int value, int suit)
     p.drawLine(QPointF(18, 68), QPointF(75, 68));
 }
 
-QImage cCardPainter::large(int value, int suit)
+QImage cCardPainter::large(int value, int suit, int scale)
 {
-    QImage image = blank(kW, kH);
+    QImage image = blank(kW, kH, scale);
     QPainter p(&image);
+    p.scale(scale, scale);
     p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::TextAntialiasing);
     paintBlankCard(p, kW, kH, 6);
@@ -343,11 +344,12 @@ QImage cCardPainter::large(int value, int suit)
     return image;
 }
 
-QImage cCardPainter::small(int value, int suit)
+QImage cCardPainter::small(int value, int suit, int scale)
 {
     constexpr int w = 17, h = 33;
-    QImage image = blank(w, h);
+    QImage image = blank(w, h, scale);
     QPainter p(&image);
+    p.scale(scale, scale);
     p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::TextAntialiasing);
     paintBlankCard(p, w, h, 2.5);
@@ -359,10 +361,11 @@ QImage cCardPainter::small(int value, int suit)
     return image;
 }
 
-QImage cCardPainter::back()
+QImage cCardPainter::back(int scale)
 {
-    QImage image = blank(kW, kH);
+    QImage image = blank(kW, kH, scale);
     QPainter p(&image);
+    p.scale(scale, scale);
     p.setRenderHint(QPainter::Antialiasing);
     paintBlankCard(p, kW, kH, 6);
 

@@ -12,9 +12,12 @@ class cCardPainter {
 public:
     static constexpr QRgb tableGreen = 0xff004c07; // red 0, green 76, blue 7
 
-    static QImage large(int value, int suit); // 93 x 136
-    static QImage small(int value, int suit); // 17 x 33
-    static QImage back();                     // 93 x 136
+    // Each picture at `scale` device pixels per pixel of its place: 1 for the plain set, 2 for the
+    // "@2x" companions that high-resolution screens use. The shapes are drawn anew at that
+    // resolution, not enlarged.
+    static QImage large(int value, int suit, int scale = 1); // 93 x 136
+    static QImage small(int value, int suit, int scale = 1); // 17 x 33
+    static QImage back(int scale = 1);                       // 93 x 136
 
     static QString rankText(int value); // A, 2 .. 10, J, Q, K
 

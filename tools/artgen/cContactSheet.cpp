@@ -6,6 +6,7 @@
 
 #include <QFont>
 #include <QPainter>
+#include <QStringList>
 
 namespace {
 
@@ -22,6 +23,7 @@ bool load(const QString& path, QImage& out, QString* error)
         *error = QStringLiteral("cannot read back %1").arg(path);
         return false;
     }
+    out.setDevicePixelRatio(1); // an "@2x" file is shown pixel for pixel, at its full size
     return true;
 }
 
@@ -35,7 +37,8 @@ QImage cContactSheet::build(const QString& cardsDir, QString* error)
     const int largeRows = 4 * (kCardH + kLabel + kGap);
     const int smallRows = 4 * (33 * kSmallZoom + kLabel + kGap);
     const int bannerRows = kCardH + kLabel + kGap;
-    const int height = kMargin * 2 + 3 * 22 + largeRows + smallRows + bannerRows;
+    const int doubleRows = 2 * kCardH + kLabel + kGap + 2 * 51 + kLabel;
+    const int height = kMargin * 2 + 4 * 22 + largeRows + smallRows + bannerRows + doubleRows;
 
     QImage sheet(width, height, QImage::Format_RGB32);
     sheet.fill(cCardPainter::tableGreen);
@@ -99,6 +102,52 @@ QImage cContactSheet::build(const QString& cardsDir, QString* error)
         const int top = y + static_cast<int>(i / bannerCols) * (51 + kLabel + kGap);
         p.drawImage(x, top, img);
         p.drawText(QRect(x, top + 51, 141, kLabel), Qt::AlignCenter, banners[i].file);
+    }
+    y += bannerRows;
+
+    // Every @2x companion is read back and must be twice its picture's size; a few are shown.
+    auto companion = [](const QString& file) { return QString(file).replace(QStringLiteral(".gif"), QStringLiteral("@2x.gif")); };
+    QStringList pictures;
+    for (const cCard& card : BJ_utils::deck) {
+        const QString name = QString::fromStdString(card.toString()) + ".gif";
+        pictures << name << "small cards/" + name;
+    }
+    pictures << QStringLiteral("back.gif");
+    for (const auto& banner : banners)
+        pictures << banner.file;
+    for (const QString& file : pictures) {
+        QImage plain, doubled;
+        if (!load(cardsDir + "/" + file, plain, error) || !load(cardsDir + "/" + companion(file), doubled, error))
+            return {};
+        if (doubled.size() != plain.size() * 2) {
+            *error = QStringLiteral("%1 is not twice the size of %2").arg(companion(file), file);
+            return {};
+        }
+    }
+    title(QStringLiteral("At twice the resolution, for high-resolution screens (@2x, a selection)"));
+    const QStringList shownLarge = {"1s.gif", "7h.gif", "9d.gif", "12c.gif", "13s.gif", "back.gif"};
+    for (int i = 0; i < shownLarge.size(); ++i) {
+        QImage img;
+        load(cardsDir + "/" + companion(shownLarge[i]), img, error);
+        const int x = kMargin + i * (2 * kCardW + kGap);
+        p.drawImage(x, y, img);
+        p.drawText(QRect(x, y + 2 * kCardH, 2 * kCardW, kLabel), Qt::AlignCenter, companion(shownLarge[i]));
+    }
+    y += 2 * kCardH + kLabel + kGap;
+    int x = kMargin;
+    for (const QString& name : {QStringLiteral("7h.gif"), QStringLiteral("12c.gif")}) {
+        QImage img;
+        load(cardsDir + "/small cards/" + companion(name), img, error);
+        p.drawImage(x, y, img);
+        x += 2 * 17 + kGap;
+    }
+    for (const QString& name : {QStringLiteral("win.gif"), QStringLiteral("7svs7.gif")}) {
+        QImage img;
+        load(cardsDir + "/" + companion(name), img, error);
+        x += kGap;
+        p.drawImage(x, y, img);
+        p.drawText(QRect(x, y + 2 * 51, 2 * 141, kLabel), Qt::AlignCenter, companion(name));
+        x += 2 * 141;
     }
     return sheet;
 }

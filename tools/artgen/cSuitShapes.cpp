@@ -1,6 +1,34 @@
 #include "cSuitShapes.h"
 
+#include <QPolygonF>
+
+#include <initializer_list>
+
 namespace {
+
+double signedArea(const QPainterPath& piece)
+{
+    const QPolygonF poly = piece.toFillPolygon();
+    double sum = 0;
+    for (qsizetype i = 0; i < poly.size(); ++i) {
+        const QPointF& a = poly[i];
+        const QPointF& b = poly[(i + 1) % poly.size()];
+        sum += a.x() * b.y() - b.x() * a.y();
+    }
+    return sum / 2;
+}
+
+// Overlapping outlines filled as one: each piece is turned to run the same way round, so the
+// nonzero rule fills where they overlap. Unlike QPainterPath::united, which flattens curves into a
+// few straight pieces at this unit size, the outline keeps its curves at any size it is drawn.
+QPainterPath joined(std::initializer_list<QPainterPath> pieces)
+{
+    QPainterPath all;
+    all.setFillRule(Qt::WindingFill);
+    for (const QPainterPath& piece : pieces)
+        all.addPath(signedArea(piece) < 0 ? piece.toReversed() : piece);
+    return all;
+}
 
 QPainterPath heart()
 {
@@ -39,7 +67,7 @@ QPainterPath spade()
     p.cubicTo(-0.36, 0.34, -0.5, 0.26, -0.5, 0.08);
     p.cubicTo(-0.5, -0.12, -0.2, -0.28, 0, -0.5);
     p.closeSubpath();
-    return p.united(stem());
+    return joined({p, stem()});
 }
 
 QPainterPath diamond()
@@ -57,14 +85,13 @@ QPainterPath diamond()
 QPainterPath club()
 {
     const double r = 0.215;
-    QPainterPath p;
-    for (const QPointF& c : {QPointF(0, -0.285), QPointF(-0.27, 0.07), QPointF(0.27, 0.07),
-                             QPointF(0, 0.0)}) {
-        QPainterPath lobe;
-        lobe.addEllipse(c, c.y() == 0.0 ? 0.13 : r, c.y() == 0.0 ? 0.13 : r);
-        p = p.united(lobe);
-    }
-    return p.united(stem());
+    auto lobe = [](QPointF centre, double radius) {
+        QPainterPath p;
+        p.addEllipse(centre, radius, radius);
+        return p;
+    };
+    return joined({lobe(QPointF(0, -0.285), r), lobe(QPointF(-0.27, 0.07), r), lobe(QPointF(0.27, 0.07), r),
+                   lobe(QPointF(0, 0.0), 0.13), stem()});
 }
 
 } // namespace

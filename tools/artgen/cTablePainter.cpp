@@ -1,11 +1,12 @@
 #include "cTablePainter.h"
 
-#include "cSuitShapes.h"
+#include "ui/cPayTable.h"
 
 #include <QFont>
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPainterPath>
+#include <QRegularExpression>
 
 #include <algorithm>
 #include <cmath>
@@ -46,11 +47,12 @@ void caption(QPainter& p, const QString& text, int x0, int y0, int x1, int y1)
 }
 
 // The product name in large thin letters: the glyphs are drawn four times over, worn down at
-// that scale and averaged back, which gives strokes far finer than the regular face.
-void title(QImage& image, const QString& text, int x0, int y0, int x1, int y1)
+// that resolution and averaged back, which gives strokes far finer than the regular face.
+void title(QImage& image, int pictureScale, const QString& text, int x0, int y0, int x1, int y1)
 {
-    constexpr int scale = 4;
-    constexpr int erode = 5; // in the enlarged mask: about 1.2 pixels off each side
+    constexpr int oversample = 4;              // mask pixels per picture pixel
+    const int scale = oversample * pictureScale; // mask pixels per window pixel
+    const int erode = 5 * pictureScale;        // about 1.2 window pixels off each side
     const double grow = static_cast<double>(erode) / scale;
     const int mw = (x1 - x0 + 5) * scale, mh = (y1 - y0 + 5) * scale;
     QImage mask(mw, mh, QImage::Format_Grayscale8);
@@ -83,30 +85,42 @@ void title(QImage& image, const QString& text, int x0, int y0, int x1, int y1)
     };
     pass(true);
     pass(false);
-    for (int y = 0; y < mh / scale; ++y)
-        for (int x = 0; x < mw / scale; ++x) {
+    for (int y = 0; y < mh / oversample; ++y)
+        for (int x = 0; x < mw / oversample; ++x) {
             int sum = 0;
-            for (int dy = 0; dy < scale; ++dy)
-                for (int dx = 0; dx < scale; ++dx)
-                    sum += mask.constScanLine(y * scale + dy)[x * scale + dx];
-            const double a = sum / (255.0 * scale * scale);
+            for (int dy = 0; dy < oversample; ++dy)
+                for (int dx = 0; dx < oversample; ++dx)
+                    sum += mask.constScanLine(y * oversample + dy)[x * oversample + dx];
+            const double a = sum / (255.0 * oversample * oversample);
             if (a <= 0)
                 continue;
-            const int px = x0 - 2 + x, py = y0 - 2 + y;
+            const int px = (x0 - 2) * pictureScale + x, py = (y0 - 2) * pictureScale + y;
             const QRgb under = image.pixel(px, py);
             auto mix = [a](int from) { return static_cast<int>(std::lround(from + (255 - from) * a)); };
             image.setPixel(px, py, qRgb(mix(qRed(under)), mix(qGreen(under)), mix(qBlue(under))));
         }
 }
 
+// A 1-pixel outline through the inclusive corners (x0, y0) and (x1, y1), as four filled strips
+// so that it covers whole device pixels at every scale.
+void outline(QPainter& p, int x0, int y0, int x1, int y1)
+{
+    p.fillRect(x0, y0, x1 - x0 + 1, 1, kWhite);
+    p.fillRect(x0, y1, x1 - x0 + 1, 1, kWhite);
+    p.fillRect(x0, y0, 1, y1 - y0 + 1, kWhite);
+    p.fillRect(x1, y0, 1, y1 - y0 + 1, kWhite);
+}
+
 } // namespace
 
-QImage cTablePainter::background()
+QImage cTablePainter::background(int scale)
 {
     constexpr int size = 600;
-    QImage image(size, size, QImage::Format_RGB32);
+    const int pixels = size * scale;
+    QImage image(pixels, pixels, QImage::Format_RGB32);
 
-    // Mottled felt: a coarse random field, smoothly interpolated, plus a fine grain.
+    // Mottled felt: a coarse random field, smoothly interpolated, plus a fine grain. The coarse
+    // field is the same at every scale, the grain is per device pixel.
     std::mt19937 rng(20240607u);
     std::uniform_real_distribution<double> unit(-1.0, 1.0);
     constexpr int cell = 24;
@@ -115,9 +129,9 @@ QImage cTablePainter::background()
     for (double& v : coarse)
         v = unit(rng);
     auto at = [&](int gx, int gy) { return coarse[gy * grid + gx]; };
-    for (int y = 0; y < size; ++y)
-        for (int x = 0; x < size; ++x) {
-            const double fx = static_cast<double>(x) / cell, fy = static_cast<double>(y) / cell;
+    for (int y = 0; y < pixels; ++y)
+        for (int x = 0; x < pixels; ++x) {
+            const double fx = static_cast<double>(x) / (cell * scale), fy = static_cast<double>(y) / (cell * scale);
             const int gx = static_cast<int>(fx), gy = static_cast<int>(fy);
             double tx = fx - gx, ty = fy - gy;
             tx = tx * tx * (3 - 2 * tx);
@@ -131,16 +145,15 @@ QImage cTablePainter::background()
         }
 
     QPainter p(&image);
+    p.scale(scale, scale);
     // The black strip under the button row, with its two white rules.
     p.fillRect(0, 556, size, size - 556, Qt::black);
     p.fillRect(0, 556, size, 1, kWhite);
     p.fillRect(0, 558, size, 1, kWhite);
 
     // The 1-pixel outlines of the two card areas.
-    p.setPen(QPen(kWhite, 1));
-    p.setBrush(Qt::NoBrush);
-    p.drawRect(31, 93, 370 - 31, 243 - 93);
-    p.drawRect(31, 305, 370 - 31, 455 - 305);
+    outline(p, 31, 93, 370, 243);
+    outline(p, 31, 305, 370, 455);
 
     p.setRenderHint(QPainter::Antialiasing);
     caption(p, QStringLiteral("DEALER HAS"), 31, 72, 88, 80);
@@ -152,30 +165,17 @@ QImage cTablePainter::background()
     caption(p, QStringLiteral("BET:"), 399, 475, 417, 482);
     p.end();
 
-    title(image, QStringLiteral("Tanvaro"), 27, 15, 359, 49);
+    title(image, scale, QStringLiteral("Tanvaro"), 27, 15, 359, 49);
     return image;
 }
 
-QImage cTablePainter::icon()
+QImage cTablePainter::payTable(int scale)
 {
-    QImage image(48, 48, QImage::Format_ARGB32);
-    image.fill(QColor(200, 16, 30));
-    QPainter p(&image);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.translate(24, 24.5);
-    p.scale(40, 40);
-    p.setPen(Qt::NoPen);
-    p.setBrush(Qt::black);
-    p.drawPath(cSuitShapes::path(1));
-    return image;
-}
-
-QImage cTablePainter::payTable()
-{
-    constexpr int w = 179, h = 206, bar = 26, row = 30;
-    QImage image(w, h, QImage::Format_RGB32);
+    constexpr int w = 179, h = 206, bar = 26, margin = 5;
+    QImage image(w * scale, h * scale, QImage::Format_RGB32);
     image.fill(Qt::white);
     QPainter p(&image);
+    p.scale(scale, scale);
     p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::TextAntialiasing);
 
@@ -187,55 +187,103 @@ QImage cTablePainter::payTable()
     p.setPen(Qt::white);
     p.drawText(QRect(0, 0, w, bar), Qt::AlignCenter, QStringLiteral("Bonus Hands"));
 
-    // Each row is a run of coloured pieces: ink, red ranks, blue ratio.
+    // Each row is two lines of coloured pieces: the hand, its card ranks in red, and what it
+    // returns, right-aligned, with the amounts in blue.
     const QColor ink(0, 0, 0), red(200, 16, 30), blue(20, 50, 200);
     struct Piece {
         QString text;
         QColor colour;
         bool bold;
     };
-    const std::vector<std::vector<Piece>> rows = {
-        {{"7-7-7 of spades pays ", ink, false}, {"3:1", blue, true}},
-        {{"Suited ", ink, false}, {"6-7-8", red, false}, {" or ", ink, false}, {"7-7-7", red, false},
-         {" pays ", ink, false}, {"2:1", blue, true}},
-        {{"Mixed ", ink, false}, {"6", red, false}, {"-7-", ink, false}, {"8", red, false},
-         {" or ", ink, false}, {"7", red, false}, {"-7-", ink, false}, {"7", red, false},
-         {" pays ", ink, false}, {"3:2", blue, true}},
-        {{"7 or more card 21 pays ", ink, false}, {"3:1", blue, true}},
-        {{"6-card 21 pays ", ink, false}, {"2:1", blue, true}},
-        {{"5 card 21 pays ", ink, false}, {"3:2", blue, true}},
+    using Line = std::vector<Piece>;
+    auto handLine = [&](const cPayTable::Row& row) {
+        Line line;
+        const QString hand = QString::fromStdString(row.hand);
+        const QRegularExpression ranks(QStringLiteral("\\d-\\d-\\d"));
+        qsizetype at = 0;
+        for (auto match = ranks.globalMatch(hand); match.hasNext();) {
+            const auto found = match.next();
+            if (found.capturedStart() > at)
+                line.push_back({hand.mid(at, found.capturedStart() - at), ink, false});
+            const QString group = found.captured();
+            switch (row.ranks) {
+            case cPayTable::Ranks::Plain:
+                line.push_back({group, ink, false});
+                break;
+            case cPayTable::Ranks::Red:
+                line.push_back({group, red, false});
+                break;
+            case cPayTable::Ranks::Alternating: // first and last rank red, the middle one not
+                line.push_back({group.left(1), red, false});
+                line.push_back({group.mid(1, 3), ink, false});
+                line.push_back({group.right(1), red, false});
+                break;
+            }
+            at = found.capturedEnd();
+        }
+        if (at < hand.size())
+            line.push_back({hand.mid(at), ink, false});
+        return line;
     };
+    auto returnLine = [&](const cPayTable::Row& row) {
+        Line line;
+        for (const auto& piece : row.shown)
+            line.push_back(
+                {QString::fromStdString(piece.text), piece.amount ? blue : ink, piece.amount});
+        return line;
+    };
+    const auto rows = cPayTable::rows();
+    std::vector<std::pair<Line, Line>> lines;
+    for (const auto& row : rows)
+        lines.emplace_back(handLine(row), returnLine(row));
+
     auto fontFor = [](int px, bool bold) {
         QFont f(QStringLiteral("Liberation Sans"));
         f.setPixelSize(px);
         f.setBold(bold);
         return f;
     };
-    auto widthOf = [&](const std::vector<Piece>& r, int px) {
+    auto widthOf = [&](const Line& line, int px) {
         double total = 0;
-        for (const Piece& piece : r)
+        for (const Piece& piece : line)
             total += QFontMetricsF(fontFor(px, piece.bold)).horizontalAdvance(piece.text);
         return total;
     };
-    // One size for every row: the largest at which the widest row fits.
+    // One size for every line: the largest at which the widest line fits and two lines fit a row.
+    const double rowHeight = static_cast<double>(h - bar) / static_cast<double>(rows.size());
+    auto fits = [&](int px) {
+        if (2 * QFontMetricsF(fontFor(px, true)).height() > rowHeight)
+            return false;
+        return std::all_of(lines.begin(), lines.end(), [&](const auto& pair) {
+            return std::max(widthOf(pair.first, px), widthOf(pair.second, px)) <= w - 2 * margin;
+        });
+    };
     int px = 14;
-    while (px > 7 && std::any_of(rows.begin(), rows.end(), [&](const auto& r) { return widthOf(r, px) > w - 8; }))
+    while (px > 7 && !fits(px))
         --px;
 
-    for (size_t i = 0; i < rows.size(); ++i) {
-        const int top = bar + static_cast<int>(i) * row;
-        if (i > 0)
-            p.fillRect(4, top, w - 8, 1, QColor(170, 170, 170));
-        double x = 5;
-        const QFontMetricsF m(fontFor(px, false));
-        const double baseline = top + row / 2.0 + (m.ascent() - m.descent()) / 2.0;
-        for (const Piece& piece : rows[i]) {
+    auto draw = [&](const Line& line, double x, double baseline) {
+        for (const Piece& piece : line) {
             const QFont f = fontFor(px, piece.bold);
             p.setFont(f);
             p.setPen(piece.colour);
             p.drawText(QPointF(x, baseline), piece.text);
             x += QFontMetricsF(f).horizontalAdvance(piece.text);
         }
+    };
+    const QFontMetricsF m(fontFor(px, false));
+    for (size_t i = 0; i < lines.size(); ++i) {
+        auto edge = [&](size_t k) {
+            return bar + static_cast<int>(std::lround(rowHeight * static_cast<double>(k)));
+        };
+        const int top = edge(i), bottom = edge(i + 1);
+        if (i > 0)
+            p.fillRect(4, top, w - 8, 1, QColor(170, 170, 170));
+        // The two lines centred in the row, a rule's width below its top.
+        const double block = 2 * m.height();
+        const double first = top + 1 + (bottom - top - 1 - block) / 2 + m.ascent();
+        draw(lines[i].first, margin, first);
+        draw(lines[i].second, w - margin - widthOf(lines[i].second, px), first + m.height());
     }
     return image;
 }

@@ -1,16 +1,20 @@
 // Draws every picture of the game: the 104 card faces, the card back and the result banners as
-// GIF files, the window's background, icon and pay table as PNG resources, and a contact sheet.
+// GIF files, the window's background, icon and pay table as PNG resources, each of them also at
+// twice the resolution as an "@2x" companion (1s@2x.gif beside 1s.gif) for high-resolution
+// screens; the desktop icons (the theme sizes as PNG and a scalable SVG); and a contact sheet.
 //
-//   tanvaro_artgen <assets folder> <ui resources folder> <contact sheet.png>
+//   tanvaro_artgen <assets folder> <ui resources folder> <contact sheet.png> <desktop icons folder>
 
 #include "cBannerPainter.h"
 #include "cCardPainter.h"
 #include "cContactSheet.h"
 #include "cGifWriter.h"
+#include "cIconPainter.h"
 #include "cTablePainter.h"
 #include "model/BJ_utils.h"
 
 #include <QDir>
+#include <QFile>
 #include <QGuiApplication>
 #include <QImage>
 
@@ -37,40 +41,69 @@ bool writePng(const QImage& image, const QString& path)
     return true;
 }
 
+bool writeFile(const QByteArray& bytes, const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size()) {
+        std::fprintf(stderr, "tanvaro_artgen: cannot write %s\n", qPrintable(path));
+        return false;
+    }
+    return true;
+}
+
+// "name.gif" at scale 1, "name@2x.gif" at scale 2.
+QString scaled(const QString& file, int scale)
+{
+    if (scale == 1)
+        return file;
+    const qsizetype dot = file.lastIndexOf('.');
+    return file.left(dot) + QStringLiteral("@%1x").arg(scale) + file.mid(dot);
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
-    if (argc != 4) {
-        std::fprintf(stderr, "usage: tanvaro_artgen <assets folder> <ui resources folder> <contact sheet.png>\n");
+    if (argc != 5) {
+        std::fprintf(stderr, "usage: tanvaro_artgen <assets folder> <ui resources folder> <contact sheet.png> "
+                             "<desktop icons folder>\n");
         return 2;
     }
     const QString cards = QString::fromLocal8Bit(argv[1]) + "/Cards";
     const QString small = cards + "/small cards";
     const QString resources = QString::fromLocal8Bit(argv[2]);
-    if (!QDir().mkpath(small) || !QDir().mkpath(resources)) {
+    const QString icons = QString::fromLocal8Bit(argv[4]);
+    if (!QDir().mkpath(small) || !QDir().mkpath(resources) || !QDir().mkpath(icons)) {
         std::fprintf(stderr, "tanvaro_artgen: cannot create the output folders\n");
         return 1;
     }
 
     BJ_utils::initDeck();
-    for (const cCard& card : BJ_utils::deck) {
-        const QString name = QString::fromStdString(card.toString()) + ".gif";
-        if (!writeGif(cCardPainter::large(card.getValue(), card.getSuit()), cards + "/" + name)
-            || !writeGif(cCardPainter::small(card.getValue(), card.getSuit()), small + "/" + name))
+    for (int scale : {1, 2}) {
+        for (const cCard& card : BJ_utils::deck) {
+            const QString name = scaled(QString::fromStdString(card.toString()) + ".gif", scale);
+            if (!writeGif(cCardPainter::large(card.getValue(), card.getSuit(), scale), cards + "/" + name)
+                || !writeGif(cCardPainter::small(card.getValue(), card.getSuit(), scale), small + "/" + name))
+                return 1;
+        }
+        if (!writeGif(cCardPainter::back(scale), cards + "/" + scaled("back.gif", scale)))
+            return 1;
+        for (const auto& banner : cBannerPainter::banners())
+            if (!writeGif(cBannerPainter::paint(banner, scale), cards + "/" + scaled(banner.file, scale)))
+                return 1;
+
+        if (!writePng(cTablePainter::background(scale), resources + "/" + scaled("background.png", scale))
+            || !writePng(cIconPainter::paint(48 * scale), resources + "/" + scaled("icon.png", scale))
+            || !writePng(cTablePainter::payTable(scale), resources + "/" + scaled("paytable.png", scale)))
             return 1;
     }
-    if (!writeGif(cCardPainter::back(), cards + "/back.gif"))
-        return 1;
-    for (const auto& banner : cBannerPainter::banners())
-        if (!writeGif(cBannerPainter::paint(banner), cards + "/" + banner.file))
-            return 1;
 
-    if (!writePng(cTablePainter::background(), resources + "/background.png")
-        || !writePng(cTablePainter::icon(), resources + "/icon.png")
-        || !writePng(cTablePainter::payTable(), resources + "/paytable.png"))
+    for (int size : cIconPainter::themeSizes)
+        if (!writePng(cIconPainter::paint(size), icons + QStringLiteral("/%1x%1.png").arg(size)))
+            return 1;
+    if (!writeFile(cIconPainter::svg(), icons + "/scalable.svg"))
         return 1;
 
     QString error;

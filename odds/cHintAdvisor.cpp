@@ -1,0 +1,114 @@
+#include "cHintAdvisor.h"
+
+#include "model/TableRules.h"
+
+cHintAdvisor::cHintAdvisor() : cHintAdvisor(cComposition::shoe(TableRules::decks), TableRules::maxHands)
+{
+}
+
+cHintAdvisor::cHintAdvisor(const cComposition& shoe, int maxHands) : full(shoe), maxHands(maxHands)
+{
+}
+
+void cHintAdvisor::prepare(const std::atomic<bool>* stop)
+{
+    if (ready())
+        return;
+    // Running the analysis once visits every hand the player can reach against each up card and
+    // leaves the dealer's chances for all of them; its own results are dropped. Any pay table
+    // reaches the same hands.
+    const cPayTable pay(TableRules::defaultBet);
+    for (int up = 0; up < cComposition::ranks; ++up) {
+        if (stop && stop->load(std::memory_order_relaxed))
+            return;
+        cUpCardOdds analysis(full, up, pay, maxHands);
+        analysis.run();
+        dealer[up] = analysis.dealerTotals();
+    }
+    prepared.store(true, std::memory_order_release);
+}
+
+cUpCardOdds& cHintAdvisor::oddsFor(int up, int betSize)
+{
+    if (!odds || oddsUp != up || pay->betSize() != betSize) {
+        odds.reset();
+        pay = std::make_unique<cPayTable>(betSize);
+        odds = std::make_unique<cUpCardOdds>(full, up, *pay, maxHands, dealer[up]);
+        oddsUp = up;
+    }
+    return *odds;
+}
+
+void cHintAdvisor::forget()
+{
+    odds.reset();
+    pay.reset();
+    oddsUp = -1;
+}
+
+std::optional<cHint> cHintAdvisor::advise(const cHintPosition& position)
+{
+    if (!ready() || position.hand.size() < 2)
+        return std::nullopt;
+    const int up = cHintPosition::rankOf(position.up);
+    cUpCardOdds& odds = oddsFor(up, position.betSize);
+
+    const cCard& first = position.hand[0];
+    const cCard& second = position.hand[1];
+    const bool pair = position.hand.size() == 2 && first.rank() == second.rank();
+    double stand = 0, hit = 0, doubleDown = 0, split = 0;
+    cHint hint;
+
+    if (!position.fromSplit && position.hand.size() == 2) {
+        OddsSuits suits = OddsSuits::Mixed;
+        if (first.suit() == second.suit())
+            suits = first.suit() == Suit::Spades ? OddsSuits::Spades : OddsSuits::Suited;
+        const OddsChoice c = odds.firstDecision(cHintPosition::rankOf(first),
+                                                cHintPosition::rankOf(second), suits, pair);
+        stand = c.stand;
+        hit = c.hit;
+        doubleDown = c.doubleDown;
+        split = c.split;
+        if (up == cComposition::ace && !position.blackjackUnknown) {
+            // Insurance has been bought and lost: the table now knows the dealer holds no
+            // blackjack, which the first decision counted as a lost bet.
+            const double bj = c.dealerBlackjack;
+            auto known = [bj](double v) { return (v + bj) / (1 - bj); };
+            stand = known(stand);
+            hit = known(hit);
+            doubleDown = known(doubleDown);
+            split = known(split);
+        }
+        if (position.insuranceOffered)
+            hint.insurance = c.insurance;
+    } else {
+        cUpCardOdds::Counts counts{};
+        for (const cCard& card : position.hand)
+            ++counts[cHintPosition::rankOf(card)];
+        const int splitRank = position.fromSplit ? cHintPosition::rankOf(first) : -1;
+        const cUpCardOdds::Node node = odds.laterDecision(counts, splitRank);
+        stand = node.stand;
+        hit = node.hit;
+        doubleDown = node.doubleDown;
+        if (pair && position.canSplit) {
+            bool again = false;
+            split = odds.splitAgain(cHintPosition::rankOf(first), position.hands + 1, again);
+        }
+    }
+
+    auto offer = [&](bool offered, OddsAction action, double value) {
+        if (!offered)
+            return;
+        if (hint.entries.empty() || value > hint.valueOf(hint.best))
+            hint.best = action;
+        hint.entries.push_back({action, value});
+    };
+    offer(position.canStand, OddsAction::Stand, stand);
+    offer(position.canHit, OddsAction::Hit, hit);
+    offer(position.canDouble, OddsAction::Double, doubleDown);
+    offer(position.canSplit && pair, OddsAction::Split, split);
+    offer(position.canSurrender, OddsAction::Surrender, pay->surrenderRefund() - 1);
+    if (hint.entries.empty())
+        return std::nullopt;
+    return hint;
+}

@@ -1,0 +1,240 @@
+// The window at the screen scales desktops use. The suite runs once per scale, with
+// QT_SCALE_FACTOR set, under an X server (see tests/CMakeLists.txt): the window keeps its design
+// size in window pixels, every control stays inside the window and inside its frame, no caption is
+// cut off, and the pictures come from the set that suits the screen, with edges as sharp as the
+// text on the buttons beside them.
+
+#include "StackedSource.h"
+#include "UiTestSupport.h"
+#include "ui/MainWindow.h"
+#include "ui/cCardManager.h"
+#include "ui/cTableFrame.h"
+
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QFontMetricsF>
+#include <QLabel>
+#include <QPainter>
+#include <QPushButton>
+#include <QStyleOptionComboBox>
+#include <QTest>
+#include <QWindow>
+
+#include <map>
+#include <memory>
+
+namespace {
+
+double requestedScale()
+{
+    const QByteArray factor = qgetenv("QT_SCALE_FACTOR");
+    return factor.isEmpty() ? 1.0 : factor.toDouble();
+}
+
+int luma(QRgb c)
+{
+    return (299 * qRed(c) + 587 * qGreen(c) + 114 * qBlue(c)) / 1000;
+}
+
+// How soft the edges in an area are: along each row, every change from the background to the ink
+// (or back) is counted with the pixels it passes through that are neither, and the mean of those
+// counts is returned. A picture drawn at the screen's resolution has about one such pixel per
+// edge; one enlarged from a coarser grid has about two.
+struct Edges {
+    int count = 0;
+    double meanSoftPixels = 0;
+};
+
+Edges measureEdges(const QImage& image, const QRect& area)
+{
+    std::map<QRgb, int> seen;
+    int darkest = 255;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x) {
+            const QRgb c = image.pixel(x, y);
+            ++seen[c];
+            darkest = std::min(darkest, luma(c));
+        }
+    QRgb background = 0;
+    int most = 0;
+    for (const auto& [colour, n] : seen)
+        if (n > most) {
+            most = n;
+            background = colour;
+        }
+    const double paper = luma(background), ink = darkest;
+    auto kind = [&](QRgb c) { // 0 ink, 1 background, -1 in between
+        const double t = (luma(c) - ink) / (paper - ink);
+        return t < 0.1 ? 0 : t > 0.9 ? 1 : -1;
+    };
+
+    Edges edges;
+    long soft = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        int last = -1, between = 0;
+        for (int x = area.left(); x <= area.right(); ++x) {
+            const int k = kind(image.pixel(x, y));
+            if (k < 0) {
+                ++between;
+                continue;
+            }
+            if (last >= 0 && k != last) {
+                ++edges.count;
+                soft += between;
+            }
+            last = k;
+            between = 0;
+        }
+    }
+    edges.meanSoftPixels = edges.count ? static_cast<double>(soft) / edges.count : 0;
+    return edges;
+}
+
+// The part of a widget's area, in device pixels of a grab of `window`, shrunk by `inset` window
+// pixels on every side.
+QRect deviceArea(QWidget* widget, QWidget* window, const QRect& inWidget, double ratio)
+{
+    const QRect r(widget->mapTo(window, inWidget.topLeft()), inWidget.size());
+    return QRect(qRound(r.left() * ratio), qRound(r.top() * ratio), qRound(r.width() * ratio),
+                 qRound(r.height() * ratio));
+}
+
+class WindowAtScale : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { ensureApplication(); }
+
+    void SetUp() override
+    {
+        window = std::make_unique<MainWindow>(store, sound, stacked.source(),
+                                              QStringLiteral(TANVARO_SOURCE_ASSETS));
+        window->setMessagePresenter([this](const QString& m) { messages << m; });
+        ASSERT_TRUE(window->Form_Load());
+        window->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+        // A deal with the dealer's ace up: Hit, Stand, Double Down, Surrender and Insurance show.
+        QTest::mouseClick(window->cmdPlay, Qt::LeftButton);
+        QTest::qWait(50);
+    }
+
+    FakeStore store;
+    FakeSound sound;
+    // Dealer's hole card, the player's 7 of hearts, the dealer's ace of spades, the player's 6.
+    StackedSource stacked{"9c", "7h", "1s", "6h"};
+    std::unique_ptr<MainWindow> window;
+    QStringList messages;
+};
+
+} // namespace
+
+TEST_F(WindowAtScale, TheScaleTookEffectAndTheWindowKeepsItsDesignSize)
+{
+    EXPECT_DOUBLE_EQ(window->devicePixelRatioF(), requestedScale());
+    EXPECT_EQ(window->size(), QSize(599, 600));
+    const QPixmap shot = window->grab();
+    EXPECT_EQ(shot.deviceIndependentSize().toSize(), QSize(599, 600));
+    EXPECT_EQ(window->picBonus->size(), QSize(179, 206));
+    EXPECT_TRUE(messages.isEmpty()) << messages.join('\n').toStdString();
+}
+
+TEST_F(WindowAtScale, EveryControlStaysInsideTheWindowAndItsFrame)
+{
+    // Hidden controls too: the split-hand frames and their cards show later in a deal.
+    const auto all = window->findChildren<QWidget*>();
+    ASSERT_GT(all.size(), 60);
+    for (QWidget* w : all) {
+        if (w->isWindow() || w->objectName().startsWith(QLatin1String("qt_")))
+            continue; // drop-downs and tool tips are windows of their own
+        QWidget* parent = w->parentWidget();
+        const bool inFrame = qobject_cast<cTableFrame*>(parent) != nullptr;
+        if (parent != window.get() && !inFrame)
+            continue; // the parts of a composite control (the list's own arrow)
+        EXPECT_TRUE(parent->rect().contains(w->geometry()))
+            << w->objectName().toStdString() << " lies outside "
+            << (inFrame ? parent->objectName().toStdString() : std::string("the window"));
+    }
+}
+
+TEST_F(WindowAtScale, NoCaptionIsCutOff)
+{
+    int checked = 0;
+    auto fits = [&](QWidget* w, const QString& text, const QRect& room) {
+        const QFontMetricsF m(w->font(), w);
+        const QString shown = QString(text).remove(QLatin1Char('&'));
+        EXPECT_LE(m.horizontalAdvance(shown), room.width())
+            << w->objectName().toStdString() << " \"" << shown.toStdString() << "\"";
+        EXPECT_LE(m.tightBoundingRect(shown).height(), room.height())
+            << w->objectName().toStdString() << " \"" << shown.toStdString() << "\"";
+        ++checked;
+    };
+    for (QWidget* w : window->findChildren<QWidget*>()) {
+        if (auto* button = qobject_cast<QAbstractButton*>(w)) {
+            const int frame = w->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, w);
+            fits(w, button->text(), w->rect().adjusted(frame, frame, -frame, -frame));
+        } else if (auto* label = qobject_cast<QLabel*>(w); label && !label->text().isEmpty()) {
+            fits(w, label->text(), label->contentsRect());
+        } else if (auto* frame = qobject_cast<cTableFrame*>(w); frame && !frame->title().isEmpty()) {
+            // The caption is set into the top edge, 6 pixels in, with 2 pixels of air each side.
+            fits(w, frame->title(), w->rect().adjusted(8, 0, -2, 0));
+        } else if (auto* list = qobject_cast<QComboBox*>(w)) {
+            QStyleOptionComboBox option;
+            option.initFrom(list);
+            const QRect field = list->style()->subControlRect(QStyle::CC_ComboBox, &option,
+                                                              QStyle::SC_ComboBoxEditField, list);
+            for (int i = 0; i < list->count(); ++i)
+                fits(w, list->itemText(i), field);
+        }
+    }
+    EXPECT_GT(checked, 25);
+}
+
+TEST_F(WindowAtScale, PicturesComeFromTheSetThatSuitsTheScreen)
+{
+    // Above 100 % the "@2x" companions, at 100 % the plain set and nothing larger.
+    const qreal expected = requestedScale() > 1.0 ? 2.0 : 1.0;
+    EXPECT_EQ(cCardManager::pictureScale(), static_cast<int>(expected));
+    for (QLabel* place : {window->dealerCard[0], window->dealerCard[1], window->playerCard[1], window->picBonus}) {
+        SCOPED_TRACE(place->objectName().toStdString());
+        const QPixmap picture = place->pixmap();
+        ASSERT_FALSE(picture.isNull());
+        EXPECT_EQ(picture.devicePixelRatio(), expected);
+        EXPECT_EQ(picture.size(), place->size() * expected);
+    }
+}
+
+TEST_F(WindowAtScale, CardEdgesAreAsSharpAsTheButtonText)
+{
+    const double ratio = window->devicePixelRatioF();
+    if (ratio < 2.0)
+        GTEST_SKIP() << "measured at 200 %, where enlarged pictures would show most";
+    const QImage shot = window->grab().toImage();
+
+    // The big spade of the dealer's ace, and the caption of the Speed button.
+    QLabel* ace = window->dealerCard[1];
+    const Edges card = measureEdges(shot, deviceArea(ace, window.get(), QRect(22, 44, 50, 50), ratio));
+    const Edges text = measureEdges(shot, deviceArea(window->cmdSpeed, window.get(),
+                                                     window->cmdSpeed->rect().adjusted(5, 5, -5, -5), ratio));
+    ASSERT_GT(card.count, 100);
+    ASSERT_GT(text.count, 20);
+
+    // The same spade as the window showed it before the companions: the plain picture enlarged.
+    QImage plain(QStringLiteral(TANVARO_SOURCE_ASSETS "/Cards/1s.gif"));
+    ASSERT_FALSE(plain.isNull());
+    QImage enlarged(plain.size() * 2, QImage::Format_RGB32);
+    enlarged.setDevicePixelRatio(2);
+    {
+        QPainter p(&enlarged);
+        p.drawImage(0, 0, plain);
+    }
+    const Edges before = measureEdges(enlarged, QRect(44, 88, 100, 100));
+
+    EXPECT_LE(card.meanSoftPixels, text.meanSoftPixels + 0.25)
+        << "card " << card.meanSoftPixels << ", text " << text.meanSoftPixels;
+    EXPECT_GT(before.meanSoftPixels, text.meanSoftPixels + 0.5)
+        << "the measure tells an enlarged picture apart: " << before.meanSoftPixels;
+    std::printf("soft pixels per edge at %.0f %%: card %.2f (%d edges), button text %.2f (%d edges), "
+                "plain picture enlarged %.2f\n",
+                ratio * 100, card.meanSoftPixels, card.count, text.meanSoftPixels, text.count,
+                before.meanSoftPixels);
+}

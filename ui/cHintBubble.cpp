@@ -1,0 +1,178 @@
+#include "cHintBubble.h"
+
+#include "odds/cHintAdvisor.h"
+#include "odds/cHintPosition.h"
+#include "table/cTableController.h"
+
+#include <QAbstractButton>
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QEvent>
+#include <QRegularExpression>
+#include <QShortcut>
+#include <QTimer>
+
+#include <thread>
+
+#ifdef __linux__
+#include <sys/resource.h>
+#include <unistd.h>
+#endif
+
+namespace {
+
+constexpr int gap = 6;        // between the bubble and the buttons
+constexpr int maxWidth = 460; // wider hints wrap
+
+// The bubble is an alert to assistive technology, so a screen reader speaks it as it appears.
+QAccessibleInterface* bubbleAccessible(const QString& className, QObject* object)
+{
+    if (className == QLatin1String("cHintBubble") && object && object->isWidgetType())
+        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::AlertMessage);
+    return nullptr;
+}
+
+} // namespace
+
+cHintBubble::cHintBubble(QWidget& window, const cTableController& table, QWidget& anchor,
+                         std::shared_ptr<cHintAdvisor> advisor)
+    : QLabel(&window), window(window), table(table), anchor(anchor),
+      advisor(advisor ? std::move(advisor) : std::make_shared<cHintAdvisor>()),
+      readyCheck(new QTimer(this)), stop(std::make_shared<std::atomic<bool>>(false))
+{
+    static const bool factoryInstalled = [] {
+        QAccessible::installFactory(bubbleAccessible);
+        return true;
+    }();
+    (void)factoryInstalled;
+
+    setObjectName(QStringLiteral("hintBubble"));
+    setTextFormat(Qt::PlainText);
+    setWordWrap(true);
+    setFocusPolicy(Qt::NoFocus);
+    setFrameStyle(QFrame::Box | QFrame::Plain);
+    setMargin(4);
+    setAutoFillBackground(true);
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, pal.color(QPalette::ToolTipBase));
+    pal.setColor(QPalette::WindowText, pal.color(QPalette::ToolTipText));
+    setPalette(pal);
+    hide();
+
+    auto* key = new QShortcut(QKeySequence(Qt::Key_F1), &window);
+    key->setContext(Qt::WindowShortcut);
+    connect(key, &QShortcut::activated, this, &cHintBubble::ask);
+    escape = new QShortcut(QKeySequence(Qt::Key_Escape), &window);
+    escape->setContext(Qt::WindowShortcut);
+    escape->setEnabled(false);
+    connect(escape, &QShortcut::activated, this, &cHintBubble::dismiss);
+
+    readyCheck->setInterval(readyCheckMs);
+    connect(readyCheck, &QTimer::timeout, this, &cHintBubble::checkReady);
+
+    // Any button pressed (by mouse, key or access key) is the next action.
+    for (QAbstractButton* button : window.findChildren<QAbstractButton*>())
+        connect(button, &QAbstractButton::pressed, this, &cHintBubble::dismiss);
+    window.installEventFilter(this);
+}
+
+cHintBubble::~cHintBubble()
+{
+    *stop = true;
+}
+
+bool cHintBubble::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == &window && event->type() == QEvent::Show && !shownOnce) {
+        shownOnce = true;
+        QTimer::singleShot(prepareDelayMs, this, &cHintBubble::prepare);
+    }
+    return QLabel::eventFilter(watched, event);
+}
+
+void cHintBubble::prepare()
+{
+    if (started || advisor->ready())
+        return;
+    started = true;
+    std::thread([advisor = advisor, stop = stop] {
+#ifdef __linux__
+        // Below the window and the sounds: this work is never in a hurry.
+        setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), 10);
+#endif
+        advisor->prepare(stop.get());
+    }).detach();
+}
+
+void cHintBubble::checkReady()
+{
+    if (!waiting) {
+        readyCheck->stop();
+    } else if (advisor->ready()) {
+        readyCheck->stop();
+        ask();
+    }
+}
+
+void cHintBubble::ask()
+{
+    const auto position = cHintPosition::of(table);
+    if (!position)
+        return;
+    if (!advisor->ready()) {
+        waiting = true;
+        prepare();
+        readyCheck->start();
+        present(QStringLiteral("Working it out\u2026"));
+        return;
+    }
+    waiting = false;
+    if (const auto hint = advisor->advise(*position))
+        present(QString::fromStdString(hint->text()));
+}
+
+void cHintBubble::dismiss()
+{
+    waiting = false;
+    readyCheck->stop();
+    escape->setEnabled(false);
+    hide();
+}
+
+void cHintBubble::present(const QString& text)
+{
+    spoken = text;
+    // The best play on the first line, the values under it.
+    QString shown = text;
+    const qsizetype split = shown.indexOf(QLatin1String("   "));
+    if (split > 0)
+        shown.replace(split, 3, QLatin1Char('\n'));
+    // An action and its value stay together on a line.
+    static const QRegularExpression valueSpace(QStringLiteral(" (?=[\u2212+0-9])"));
+    shown.replace(valueSpace, QStringLiteral("\u00a0"));
+    setText(shown);
+    setAccessibleName(text);
+
+    // As wide as the longest line, up to a limit past which it wraps between actions.
+    const QFontMetrics metrics(font());
+    int longest = 0;
+    for (const QString& line : shown.split(QLatin1Char('\n')))
+        longest = std::max(longest, metrics.horizontalAdvance(line));
+    const int chrome = 2 * (margin() + frameWidth()) + 2;
+    const int wide = std::min(longest + chrome, maxWidth);
+    resize(wide, heightForWidth(wide));
+
+    const QPoint corner = anchor.mapTo(&window, QPoint(0, 0));
+    const int left = std::clamp(corner.x(), 0, std::max(0, window.width() - width()));
+    move(left, std::max(0, corner.y() - gap - height()));
+    escape->setEnabled(true);
+    show();
+    raise();
+
+    QAccessibleEvent alert(this, QAccessible::Alert);
+    QAccessible::updateAccessibility(&alert);
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    QAccessibleAnnouncementEvent announcement(this, text);
+    QAccessible::updateAccessibility(&announcement);
+#endif
+}

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <QLabel>
+
+#include <atomic>
+#include <memory>
+
+class cHintAdvisor;
+class cTableController;
+class QShortcut;
+class QTimer;
+
+// The hint at the table: F1 at any decision shows a small bubble above the action buttons naming
+// the best play and the expected return of every action on offer; the next button pressed, or
+// Escape, takes it away. Screen readers get the same text as the bubble's name, announced as an
+// alert. Between deals the key does nothing.
+//
+// The advisor's one-time preparation runs on a thread of its own, started a moment after the
+// window is first shown; a key pressed before it is done shows "Working it out…" and then the
+// hint. The thread shares only the advisor and a stop flag, so closing the window never waits
+// for it.
+class cHintBubble : public QLabel {
+    Q_OBJECT
+public:
+    // The bubble lives on `window`, reads `table`, and stands above `anchor` (the first action
+    // button). `advisor` may be given one already prepared.
+    cHintBubble(QWidget& window, const cTableController& table, QWidget& anchor,
+                std::shared_ptr<cHintAdvisor> advisor = nullptr);
+    ~cHintBubble() override;
+
+    static constexpr int prepareDelayMs = 1000;
+    static constexpr int readyCheckMs = 50; // how often a waiting bubble looks again
+
+    // The key's action: the hint for the decision open now.
+    void ask();
+    void dismiss();
+    // Starts the preparation now, unless it has started already.
+    void prepare();
+
+    // The one-line text given to screen readers (the bubble shows it on two lines).
+    const QString& announcement() const { return spoken; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void present(const QString& text);
+    void checkReady();
+
+    QWidget& window;
+    const cTableController& table;
+    QWidget& anchor;
+    std::shared_ptr<cHintAdvisor> advisor;
+    QShortcut* escape;
+    QString spoken;
+    QTimer* readyCheck;
+    bool waiting = false; // asked before the advisor was ready
+    bool shownOnce = false;
+    bool started = false;
+    std::shared_ptr<std::atomic<bool>> stop;
+};
