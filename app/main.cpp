@@ -42,6 +42,11 @@ int main(int argc, char* argv[])
         soundManager.close();
         QCoreApplication::quit();
     });
+    // A picture found damaged only after the window appeared ends the program as at start-up.
+    QObject::connect(&window, &MainWindow::startUpFailed, [&soundManager] {
+        soundManager.close();
+        QCoreApplication::exit(1);
+    });
     if (!window.Form_Load()) {
         soundManager.close();
         return 1;

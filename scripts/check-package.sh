@@ -39,6 +39,13 @@ version=$(sed -n 's/^project(Tanvaro VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)
 deb="$dir/tanvaro_${version}_amd64.deb"
 [ -f "$deb" ] || { echo "no $deb"; exit 1; }
 dpkg-deb --field "$deb" Package Version Section Depends
+# The sound libraries are opened by name at run time; the package must bring them.
+libraries=$(sed -n 's/.*File = "\(lib[^"]*\)".*/\1/p' sound/cSdlLibrary.h)
+[ -n "$libraries" ] || { echo "check-package: no library names found in sound/cSdlLibrary.h"; exit 1; }
+for library in $libraries; do
+    provider=$(dpkg -S "*/$library" 2>/dev/null | head -n1 | cut -d: -f1)
+    dpkg-deb --field "$deb" Depends | grep -q "$provider" || { echo "the package does not depend on $provider ($library)"; exit 1; }
+done
 echo "$(du -k "$deb" | cut -f1) kB: $deb"
 # Lintian prints every tag it finds (warnings included) and fails on an error.
 lintian --fail-on error --info "$deb" 2>&1 | grep -v "^running with root privileges" || true

@@ -61,7 +61,7 @@ struct ResultPictureFile {
     PictureRole role;
     const char* file;
 };
-const ResultPictureFile resultPictureFiles[] = {
+constexpr ResultPictureFile resultPictureFiles[] = {
     {PictureRole::Back, "back.gif"},
     {PictureRole::Win, "win.gif"},
     {PictureRole::Lose, "lose.gif"},
@@ -429,18 +429,22 @@ bool MainWindow::Form_Load()
     QStringList paths;
     for (const auto& entry : resultPictureFiles)
         paths << root.filePath(QStringLiteral("Cards/") + QLatin1String(entry.file));
-    std::vector<QPixmap> loaded;
+    paths << cCardManager::picturePaths(BJ_utils::deck, assets);
+    // Every picture is checked before the window appears. Of them the first frame shows only
+    // the card back, which is decoded now; the rest decode on a thread of their own meanwhile.
+    static_assert(resultPictureFiles[0].role == PictureRole::Back);
     QString error;
-    if (!cCardManager::loadPictures(paths, loaded, &error)) {
+    QPixmap back;
+    if (!cCardManager::checkPictures(paths, &error) ||
+        !cCardManager::loadPicture(paths.front(), back, &error)) {
         reportUnreadablePicture(error);
         return false;
     }
-    for (size_t i = 0; i < loaded.size(); ++i)
-        resultPictures[resultPictureFiles[i].role] = loaded[i];
-    if (!cardManager.init(BJ_utils::deck, assets)) {
-        reportUnreadablePicture(cardManager.errorString());
-        return false;
-    }
+    resultPictures[PictureRole::Back] = back;
+    paths.removeFirst();
+    pictureLoader.start(paths, cCardManager::pictureScale(), [this] {
+        QMetaObject::invokeMethod(this, [this] { installPictures(); }, Qt::QueuedConnection);
+    });
 
     table->startUp();
     heldTheThread = false; // its repaint comes before the window is shown
@@ -456,8 +460,31 @@ bool MainWindow::Form_Load()
     return true;
 }
 
-QPixmap MainWindow::pictureFor(const Picture& picture) const
+void MainWindow::installPictures()
 {
+    if (!pictureLoader.started() || picturesTaken)
+        return;
+    picturesTaken = true;
+    std::vector<QPixmap> loaded;
+    QString error;
+    if (!pictureLoader.take(loaded, &error)) {
+        // Told as a failed start-up tells it, once the handler or paint that got here is over.
+        QMetaObject::invokeMethod(this, [this, error] {
+            reportUnreadablePicture(error);
+            emit startUpFailed();
+        }, Qt::QueuedConnection);
+        return;
+    }
+    const auto cards = loaded.begin() + static_cast<long>(std::size(resultPictureFiles) - 1);
+    for (auto picture = loaded.begin(); picture != cards; ++picture)
+        resultPictures[resultPictureFiles[picture - loaded.begin() + 1].role] = *picture;
+    cardManager.setPictures({cards, loaded.end()});
+}
+
+QPixmap MainWindow::pictureFor(const Picture& picture)
+{
+    if (picture.role != PictureRole::None && picture.role != PictureRole::Back)
+        installPictures();
     switch (picture.role) {
     case PictureRole::None:
         return {};

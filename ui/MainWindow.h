@@ -1,6 +1,7 @@
 #pragma once
 
 #include "cCardManager.h"
+#include "cPictureLoader.h"
 #include "model/RandomSource.h"
 #include "table/ITableHost.h"
 #include "table/TableControls.h"
@@ -99,6 +100,12 @@ public:
     std::array<std::vector<QLabel*>, TableControls::smallFrames> splitPicExtra;
     std::array<QLabel*, TableControls::smallFrames> splitTotal;
 
+signals:
+    // A picture that passed start-up's check turned out damaged when it was decoded, after the
+    // window appeared. The player has been told as a failed start-up tells it; the program
+    // should end as it does then.
+    void startUpFailed();
+
 public slots:
     void cmdPlay_Click();
     void cmdHit_Click();
@@ -133,7 +140,9 @@ private:
                       QLabel* resultPicture);
     void applySplitFrame(int frame);
     QLabel* makePicturePlace(QWidget* parent, const QString& name, const QRect& place);
-    QPixmap pictureFor(const Picture& picture) const;
+    QPixmap pictureFor(const Picture& picture);
+    // Takes over the pictures decoded after the first frame, waiting for them if need be.
+    void installPictures();
     void reportUnreadablePicture(const QString& error);
     QWidget* focusWidgetFor(FocusTarget target) const;
 
@@ -147,6 +156,9 @@ private:
     QPixmap background;
     std::map<PictureRole, QPixmap> resultPictures;
     cCardManager cardManager;
+    // Every picture but the card back, decoded while the first frame is built and shown.
+    cPictureLoader pictureLoader;
+    bool picturesTaken = false;
     // The picture each place shows, as applyPlace keys it, so that an unchanged place is left be.
     std::unordered_map<const QLabel*, int> shownPictures;
     uint32_t focusRequestsSeen = 0;
