@@ -20,6 +20,7 @@
 #include <QDir>
 #include <QComboBox>
 #include <QFocusEvent>
+#include <QFontDatabase>
 #include <QIcon>
 #include <QLabel>
 #include <QMessageBox>
@@ -182,11 +183,14 @@ MainWindow::MainWindow(ISettingsStore& store, ISoundRequests& sound, RandomSourc
     cAssetLocator::initResources();
     TableAccessibility::install();
     // The felt is the largest picture to decode; it decodes on another core while the controls
-    // are built.
+    // are built, and is waited for by the first paint. Reading the system's font configuration,
+    // which the first text drawn would otherwise do on this thread, goes to another core too.
     const int pictureScale = cCardManager::pictureScale();
-    auto feltDecoded = std::async(std::launch::async, [pictureScale] {
-        return cCardManager::readPicture(QStringLiteral(":/tanvaro/background.png"), pictureScale);
+    feltDecoded = std::async(std::launch::async, [pictureScale] {
+        return cPictureLoader::readyForDisplay(
+            cCardManager::readPicture(QStringLiteral(":/tanvaro/background.png"), pictureScale));
     });
+    fontsLoaded = std::async(std::launch::async, [] { QFontDatabase::families(); });
     table = std::make_unique<cTableController>(std::move(random), *this, sound, store);
     showMessage = [this](const QString& text) {
         QWidget* owner = QApplication::activeModalWidget();
@@ -207,7 +211,6 @@ MainWindow::MainWindow(ISettingsStore& store, ISoundRequests& sound, RandomSourc
     buildLayout();
     new cHintBubble(*this, *table, *cmdHit);
     applyControls();
-    background = QPixmap::fromImage(feltDecoded.get());
 }
 
 MainWindow::~MainWindow() = default;
@@ -762,6 +765,8 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event)
 
 void MainWindow::paintEvent(QPaintEvent*)
 {
+    if (feltDecoded.valid())
+        background = QPixmap::fromImage(feltDecoded.get());
     QPainter painter(this);
     painter.fillRect(rect(), cWindowLook::windowGrey());
     if (!background.isNull())

@@ -12,6 +12,7 @@
 
 #include <array>
 #include <functional>
+#include <future>
 #include <map>
 #include <memory>
 #include <unordered_map>
@@ -149,6 +150,8 @@ private:
     MessageFn showMessage;
     std::function<void()> onUnload;
 
+    std::future<QImage> feltDecoded;
+    std::future<void> fontsLoaded;
     QPixmap background;
     std::map<PictureRole, QPixmap> resultPictures;
     cCardManager cardManager;
