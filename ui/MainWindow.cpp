@@ -28,6 +28,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QThread>
+#include <QTimer>
 
 #include <algorithm>
 #include <future>
@@ -431,7 +432,8 @@ bool MainWindow::Form_Load()
         paths << root.filePath(QStringLiteral("Cards/") + QLatin1String(entry.file));
     paths << cCardManager::picturePaths(BJ_utils::deck, assets);
     // Every picture is checked before the window appears. Of them the first frame shows only
-    // the card back, which is decoded now; the rest decode on a thread of their own meanwhile.
+    // the card back, which is decoded now; the rest decode on a thread of their own once the
+    // first frame is painted (or at once, should a deal need them before).
     static_assert(resultPictureFiles[0].role == PictureRole::Back);
     QString error;
     QPixmap back;
@@ -442,9 +444,7 @@ bool MainWindow::Form_Load()
     }
     resultPictures[PictureRole::Back] = back;
     paths.removeFirst();
-    pictureLoader.start(paths, cCardManager::pictureScale(), [this] {
-        QMetaObject::invokeMethod(this, [this] { installPictures(); }, Qt::QueuedConnection);
-    });
+    laterPictures = paths;
 
     table->startUp();
 
@@ -459,8 +459,18 @@ bool MainWindow::Form_Load()
     return true;
 }
 
+void MainWindow::startPictureLoader()
+{
+    if (pictureLoader.started() || laterPictures.isEmpty())
+        return;
+    pictureLoader.start(laterPictures, cCardManager::pictureScale(), [this] {
+        QMetaObject::invokeMethod(this, [this] { installPictures(); }, Qt::QueuedConnection);
+    });
+}
+
 void MainWindow::installPictures()
 {
+    startPictureLoader();
     if (!pictureLoader.started() || picturesTaken)
         return;
     picturesTaken = true;
@@ -765,8 +775,11 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event)
 
 void MainWindow::paintEvent(QPaintEvent*)
 {
-    if (feltDecoded.valid())
+    if (feltDecoded.valid()) {
         background = QPixmap::fromImage(feltDecoded.get());
+        // The first frame: the pictures it does not show decode once it is out.
+        QTimer::singleShot(0, this, &MainWindow::startPictureLoader);
+    }
     QPainter painter(this);
     painter.fillRect(rect(), cWindowLook::windowGrey());
     if (!background.isNull())
