@@ -22,6 +22,7 @@
 #include <QDir>
 #include <QComboBox>
 #include <QFocusEvent>
+#include <QFontDatabase>
 #include <QIcon>
 #include <QLabel>
 #include <QMessageBox>
@@ -29,6 +30,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QThread>
+#include <QTimer>
 
 #include <algorithm>
 #include <future>
@@ -185,11 +187,14 @@ MainWindow::MainWindow(ISettingsStore& store, ISoundRequests& sound, RandomSourc
     cAssetLocator::initResources();
     TableAccessibility::install();
     // The felt is the largest picture to decode; it decodes on another core while the controls
-    // are built.
+    // are built, and is waited for by the first paint. Reading the system's font configuration,
+    // which the first text drawn would otherwise do on this thread, goes to another core too.
     const int pictureScale = cCardManager::pictureScale();
-    auto feltDecoded = std::async(std::launch::async, [pictureScale] {
-        return cCardManager::readPicture(QStringLiteral(":/tanvaro/background.png"), pictureScale);
+    feltDecoded = std::async(std::launch::async, [pictureScale] {
+        return cPictureLoader::readyForDisplay(
+            cCardManager::readPicture(QStringLiteral(":/tanvaro/background.png"), pictureScale));
     });
+    fontsLoaded = std::async(std::launch::async, [] { QFontDatabase::families(); });
     table = std::make_unique<cTableController>(std::move(random), *this, sound, store);
     inputFence = std::make_unique<cInputFence>();
     showMessage = [this](const QString& text) {
@@ -211,7 +216,6 @@ MainWindow::MainWindow(ISettingsStore& store, ISoundRequests& sound, RandomSourc
     buildLayout();
     new cHintBubble(*this, *table, *cmdHit);
     applyControls();
-    background = QPixmap::fromImage(feltDecoded.get());
 }
 
 MainWindow::~MainWindow() = default;
@@ -431,7 +435,8 @@ bool MainWindow::Form_Load()
         paths << root.filePath(QStringLiteral("Cards/") + QLatin1String(entry.file));
     paths << cCardManager::picturePaths(BJ_utils::deck, assets);
     // Every picture is checked before the window appears. Of them the first frame shows only
-    // the card back, which is decoded now; the rest decode on a thread of their own meanwhile.
+    // the card back, which is decoded now; the rest decode on a thread of their own once the
+    // first frame is painted (or at once, should a deal need them before).
     static_assert(resultPictureFiles[0].role == PictureRole::Back);
     QString error;
     QPixmap back;
@@ -442,9 +447,7 @@ bool MainWindow::Form_Load()
     }
     resultPictures[PictureRole::Back] = back;
     paths.removeFirst();
-    pictureLoader.start(paths, cCardManager::pictureScale(), [this] {
-        QMetaObject::invokeMethod(this, [this] { installPictures(); }, Qt::QueuedConnection);
-    });
+    laterPictures = paths;
 
     table->startUp();
     heldTheThread = false; // its repaint comes before the window is shown
@@ -460,8 +463,18 @@ bool MainWindow::Form_Load()
     return true;
 }
 
+void MainWindow::startPictureLoader()
+{
+    if (pictureLoader.started() || laterPictures.isEmpty())
+        return;
+    pictureLoader.start(laterPictures, cCardManager::pictureScale(), [this] {
+        QMetaObject::invokeMethod(this, [this] { installPictures(); }, Qt::QueuedConnection);
+    });
+}
+
 void MainWindow::installPictures()
 {
+    startPictureLoader();
     if (!pictureLoader.started() || picturesTaken)
         return;
     picturesTaken = true;
@@ -786,6 +799,11 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event)
 
 void MainWindow::paintEvent(QPaintEvent*)
 {
+    if (feltDecoded.valid()) {
+        background = QPixmap::fromImage(feltDecoded.get());
+        // The first frame: the pictures it does not show decode once it is out.
+        QTimer::singleShot(0, this, &MainWindow::startPictureLoader);
+    }
     QPainter painter(this);
     painter.fillRect(rect(), cWindowLook::windowGrey());
     if (!background.isNull())

@@ -12,6 +12,7 @@
 
 #include <array>
 #include <functional>
+#include <future>
 #include <map>
 #include <memory>
 #include <unordered_map>
@@ -141,6 +142,8 @@ private:
     void applySplitFrame(int frame);
     QLabel* makePicturePlace(QWidget* parent, const QString& name, const QRect& place);
     QPixmap pictureFor(const Picture& picture);
+    // Starts decoding the pictures the first frame does not show.
+    void startPictureLoader();
     // Takes over the pictures decoded after the first frame, waiting for them if need be.
     void installPictures();
     void reportUnreadablePicture(const QString& error);
@@ -153,10 +156,13 @@ private:
     MessageFn showMessage;
     std::function<void()> onUnload;
 
+    std::future<QImage> feltDecoded;
+    std::future<void> fontsLoaded;
     QPixmap background;
     std::map<PictureRole, QPixmap> resultPictures;
     cCardManager cardManager;
     // Every picture but the card back, decoded while the first frame is built and shown.
+    QStringList laterPictures;
     cPictureLoader pictureLoader;
     bool picturesTaken = false;
     // The picture each place shows, as applyPlace keys it, so that an unchanged place is left be.
