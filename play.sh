@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
-# Sets up, builds and starts the game.
+# Sets up, builds and starts the game: only the game, in a build folder of its own, without the
+# tests, tools and benchmarks.
 set -euo pipefail
 cd "$(dirname "$0")"
-scripts/setup.sh
-scripts/build.sh build
-if [ -x build/bin/tanvaro ]; then
-    exec build/bin/tanvaro
-fi
-echo "Built. The game window is not part of the build yet; run ./test.sh to check the core."
+scripts/setup.sh --play
+cmake -S . -B build-play -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF \
+    -DTANVARO_BENCH=OFF -DTANVARO_TOOLS=OFF >/dev/null
+cmake --build build-play --target tanvaro
+exec build-play/bin/tanvaro

@@ -34,13 +34,18 @@ int main(int argc, char* argv[])
     const QString assetRoot = findAssetRoot();
     cSettingsStore store;
     cSdlAudioBackend audio;
-    frmSoundManager soundManager(store, audio, assetRoot.toStdString());
+    frmSoundManager soundManager(store, audio, assetRoot.toStdString(), BJ_utils::getRandomNumber);
 
     MainWindow window(store, soundManager, BJ_utils::getRandomNumber, assetRoot);
     // Closing the window, by Cash Out or by its close box, stops any sound and ends the program.
     window.setUnloadHandler([&soundManager] {
         soundManager.close();
         QCoreApplication::quit();
+    });
+    // A picture found damaged only after the window appeared ends the program as at start-up.
+    QObject::connect(&window, &MainWindow::startUpFailed, [&soundManager] {
+        soundManager.close();
+        QCoreApplication::exit(1);
     });
     if (!window.Form_Load()) {
         soundManager.close();

@@ -104,7 +104,7 @@ int main(int argc, char** argv)
     cSettingsStore store(storePath);
     cSdlAudioBackend audio;
     const std::string assets = TANVARO_ASSET_DIR;
-    frmSoundManager sound(store, audio, assets);
+    frmSoundManager sound(store, audio, assets, BJ_utils::getRandomNumber);
     stage("the sound manager");
     BJ_utils::initDeck();
     MainWindow window(store, sound, cSeededRandom(20240601), QString::fromStdString(assets));

@@ -1,7 +1,5 @@
 #include "cHand.h"
 
-#include <algorithm>
-
 void cHand::doubleDownBet()
 {
     betDoubled = true;
@@ -11,6 +9,8 @@ void cHand::doubleDownBet()
 void cHand::resetHand()
 {
     cards.clear();
+    hard = 0;
+    aces = 0;
     fromSplit = false;
     betDoubled = false;
     handBet = 0;
@@ -20,6 +20,8 @@ cCard cHand::splitHand()
 {
     const cCard first = cards.at(0);
     cards.erase(cards.begin());
+    hard = static_cast<int16_t>(hard - first.points());
+    aces = static_cast<int16_t>(aces - first.isAce());
     return first;
 }
 
@@ -29,40 +31,6 @@ std::string cHand::toString() const
     for (const cCard& card : cards)
         text += " " + card.toString();
     return text;
-}
-
-void cHand::hardTotal(int16_t& total, int16_t& aces) const
-{
-    total = 0;
-    aces = 0;
-    for (const cCard& card : cards) {
-        if (card.isAce())
-            ++aces;
-        total = static_cast<int16_t>(total + card.points());
-    }
-}
-
-int16_t cHand::handValue() const
-{
-    int16_t total, aces;
-    hardTotal(total, aces);
-    if (aces > 0 && total <= 11)
-        total = static_cast<int16_t>(total + 10);
-    return total;
-}
-
-bool cHand::hasAce() const
-{
-    return std::any_of(cards.begin(), cards.end(), [](const cCard& c) { return c.isAce(); });
-}
-
-bool cHand::isSoft17() const
-{
-    if (handValue() != 17 || !hasAce())
-        return false;
-    int16_t total, aces;
-    hardTotal(total, aces);
-    return aces > 0 && total <= 11;
 }
 
 bool cHand::isSuited() const

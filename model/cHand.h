@@ -18,29 +18,36 @@ public:
     bool isFromSplit() const { return fromSplit; }
     void yourASplit() { fromSplit = true; }
     void resetHand();
-    void addCard(const cCard& c) { cards.push_back(c); }
+    void addCard(const cCard& c)
+    {
+        cards.push_back(c);
+        hard = static_cast<int16_t>(hard + c.points());
+        aces = static_cast<int16_t>(aces + c.isAce());
+    }
     int16_t getCardValue(int16_t i) const { return cards.at(i - 1).getValue(); }
     const cCard& getCard(int16_t i) const { return cards.at(i - 1); }
     cCard splitHand();
     bool isBlackJack() const { return cards.size() == 2 && handValue() == 21; }
     int16_t numberOfCardsInHand() const { return static_cast<int16_t>(cards.size()); }
     std::string toString() const;
-    int16_t handValue() const;
-    bool isSoft17() const;
+    // The best total: one ace counts 11 when that does not bust the hand.
+    int16_t handValue() const { return isSoft() ? static_cast<int16_t>(hard + 10) : hard; }
+    bool isSoft17() const { return isSoft() && hard + 10 == 17; }
     // The hand's bonus, None unless it is an unsplit, undoubled 21 made in a special way.
     TableRules::BonusKind bonusKind() const;
     // The bonus's name ("777spades"), empty for none.
     std::string isBonusHand() const;
 
 private:
-    bool hasAce() const;
+    bool isSoft() const { return aces > 0 && hard <= 11; }
     bool isSuited() const;
     bool is678() const;
-    // The total with every ace counted as 1, and the number of aces.
-    void hardTotal(int16_t& total, int16_t& aces) const;
 
     std::vector<cCard> cards; // created empty with the hand: resetting first is then harmless
     bool fromSplit = false;
     bool betDoubled = false;
     int16_t handBet = 0;
+    // Kept as the cards come and go: the total with every ace counted as 1, and the aces.
+    int16_t hard = 0;
+    int16_t aces = 0;
 };

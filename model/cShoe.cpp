@@ -10,28 +10,33 @@ cShoe::cShoe(RandomSource random) : random(std::move(random)) {}
 
 namespace {
 
-// The laying never changes, so it is worked out once and copied: a simulation lays a shoe for
-// every deal.
-const std::array<cCard, cShoe::laidPositions + 1>& freshLaying()
+// The laying never changes, so it is worked out once, at compile time, and shared: a simulation
+// lays a shoe for every deal.
+constexpr std::array<cCard, cShoe::laidPositions + 1> layingOf()
 {
-    static const std::array<cCard, cShoe::laidPositions + 1> laying = [] {
-        std::array<cCard, cShoe::laidPositions + 1> cards{};
-        for (int k = 0; k < cCard::deckSize; ++k) {
-            for (int copy = 0; copy < TableRules::decks; ++copy)
-                cards[k + cCard::deckSize * copy] = cardFromDeckValue(k);
-        }
-        return cards;
-    }();
-    return laying;
+    std::array<cCard, cShoe::laidPositions + 1> cards{};
+    for (int k = 0; k < cCard::deckSize; ++k) {
+        for (int copy = 0; copy < TableRules::decks; ++copy)
+            cards[k + cCard::deckSize * copy] = cardFromDeckValue(k);
+    }
+    return cards;
 }
+
+constexpr auto laying = layingOf();
 
 } // namespace
 
+const cCard& cShoe::cardAt(int position) const
+{
+    static const cCard none;
+    return laid ? laying[position] : none;
+}
+
 void cShoe::init()
 {
-    cards = freshLaying();
-    inShoe.fill(true);
-    inShoe[laidPositions] = false; // position 312 is never filled
+    laid = true;
+    inShoe.fill(~uint64_t{0});
+    inShoe.back() = (uint64_t{1} << (laidPositions % 64)) - 1; // the last place is never filled
     cardsRemaining = TableRules::countedCards;
     shoeSize = TableRules::countedCards;
 }
@@ -39,19 +44,19 @@ void cShoe::init()
 cCard cShoe::getNextCard()
 {
     for (;;) {
-        // Every one of the 312 laid positions can be drawn, so every laid card can be dealt
-        // before the next laying.
+        // Every one of the laid positions can be drawn, so every laid card can be dealt before
+        // the next laying.
         int p = 0;
         for (int attempt = 0; attempt < shoeSize; ++attempt) {
             p = random(laidPositions) - 1;
-            if (inShoe[p]) {
-                inShoe[p] = false;
+            if (isInShoe(p)) {
+                inShoe[static_cast<size_t>(p) / 64] &= ~(uint64_t{1} << (p % 64));
                 break;
             }
         }
         --cardsRemaining;
-        if (cards[p].rank() != Rank::Ten)
-            return cards[p];
+        if (laying[p].rank() != Rank::Ten)
+            return laying[p];
     }
 }
 

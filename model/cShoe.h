@@ -24,16 +24,24 @@ public:
     int16_t percentageRemainingInShoe() const;
 
     int16_t getCardsRemaining() const { return cardsRemaining; }
-    const cCard& cardAt(int position) const { return cards[position]; }
-    bool isInShoe(int position) const { return inShoe[position]; }
+    // The card laid at a position (0 to 311; 312 is never filled), once the shoe is laid.
+    const cCard& cardAt(int position) const;
+    bool isInShoe(int position) const
+    {
+        return (inShoe[static_cast<size_t>(position) / 64] >> (position % 64)) & 1u;
+    }
+
+    // A whole number from 1 to n from the shoe's own source. The table's sound gate draws here
+    // too, so that a seeded table is one stream of numbers.
+    int16_t draw(int16_t n) { return random(n); }
 
 private:
     double remainingPercent() const;
 
     RandomSource random;
-    // One place more than laid: the last is never filled and never drawn.
-    std::array<cCard, laidPositions + 1> cards{};
-    std::array<bool, laidPositions + 1> inShoe{};
+    bool laid = false;
+    // One bit per laid position (and one more, never filled): set while its card is in the shoe.
+    std::array<uint64_t, laidPositions / 64 + 1> inShoe{};
     int16_t cardsRemaining = 0;
     int16_t shoeSize = 0;
 };

@@ -24,8 +24,8 @@
 class cOddsAnalysis {
 public:
     struct Options {
-        int betSize = 10;
-        int maxHands = 5; // a pair is offered for splitting while the deal has fewer hands
+        int betSize = TableRules::defaultBet;
+        int maxHands = TableRules::maxHands; // a pair is offered for splitting while the deal has fewer hands
     };
 
     cOddsAnalysis(const cComposition& shoe, Options options);

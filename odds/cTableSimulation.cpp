@@ -1,10 +1,7 @@
 #include "cTableSimulation.h"
 
-#include "cFixedSettingsStore.h"
-#include "cQuietSound.h"
-#include "cQuietTableHost.h"
 #include "model/cSeededRandom.h"
-#include "table/cTableController.h"
+#include "table/cDealEngine.h"
 
 #include <algorithm>
 #include <chrono>
@@ -18,48 +15,59 @@ constexpr int16_t startBalance = 10000;
 
 int rankOf(const cCard& card)
 {
-    const int v = card.getValue();
-    return v == 1 ? 0 : v > 10 ? cComposition::tenValue : v - 1;
+    if (card.isAce())
+        return cComposition::ace;
+    return card.isFaceCard() ? cComposition::tenValue : card.getValue() - 1;
 }
 
 OddsSuits suitsOf(const cHand& hand)
 {
-    if (hand.getCard(1).getSuit() != hand.getCard(2).getSuit())
+    if (hand.getCard(1).suit() != hand.getCard(2).suit())
         return OddsSuits::Mixed;
-    return hand.getCard(1).getSuit() == 1 ? OddsSuits::Spades : OddsSuits::Suited;
+    return hand.getCard(1).suit() == Suit::Spades ? OddsSuits::Spades : OddsSuits::Suited;
 }
 
 // Outcome counters, kept as plain arrays while the deals run.
 struct Counters {
-    std::array<uint64_t, 32> finalHand{}; // by the result picture's role
-    uint64_t peekedBlackjack = 0;
-    uint64_t blackjackPush = 0;
+    std::array<uint64_t, 16> finalHand{}; // by the last hand's outcome
+    std::array<uint64_t, 16> bonus{};     // by bonus kind
     uint64_t splitDeals = 0;
     std::array<uint64_t, 4> splitFrames{}; // busted, win, push, lose
     uint64_t doubled = 0;
 };
 
-const char* roleName(PictureRole role)
+const char* outcomeName(HandOutcome outcome)
 {
-    switch (role) {
-    case PictureRole::Win: return "hand won";
-    case PictureRole::Lose: return "hand lost";
-    case PictureRole::Push: return "hand pushed";
-    case PictureRole::Busted: return "hand busted";
-    case PictureRole::Blackjack: return "player blackjack paid 2.5x";
-    case PictureRole::Surrender: return "surrendered";
-    case PictureRole::Bonus678: return "bonus 678";
-    case PictureRole::Bonus678Spades: return "bonus 678 spades";
-    case PictureRole::Bonus678Suited: return "bonus 678 suited";
-    case PictureRole::Bonus777: return "bonus 777";
-    case PictureRole::Bonus777Spades: return "bonus 777 spades";
-    case PictureRole::Bonus777Suited: return "bonus 777 suited";
-    case PictureRole::Bonus7sVs7: return "bonus 777 suited against a seven";
-    case PictureRole::Bonus5Card21: return "bonus 5-card 21";
-    case PictureRole::Bonus6Card21: return "bonus 6-card 21";
-    case PictureRole::Bonus7Card21: return "bonus 7-card 21";
+    switch (outcome) {
+    case HandOutcome::Win: return "hand won";
+    case HandOutcome::Lose: return "hand lost";
+    case HandOutcome::Push: return "hand pushed";
+    case HandOutcome::Busted: return "hand busted";
+    case HandOutcome::Blackjack: return "player blackjack paid 2.5x";
+    case HandOutcome::BlackjackTie: return "player blackjack against dealer blackjack (bet back)";
+    case HandOutcome::DealerBlackjack: return "dealer blackjack found by the peek";
+    case HandOutcome::Surrendered: return "surrendered";
+    case HandOutcome::SevensAgainstSeven: return "bonus 777 suited against a seven";
     default: return "other";
     }
+}
+
+const char* bonusName(TableRules::BonusKind kind)
+{
+    using TableRules::BonusKind;
+    switch (kind) {
+    case BonusKind::SixSevenEight: return "bonus 678";
+    case BonusKind::SixSevenEightSpades: return "bonus 678 spades";
+    case BonusKind::SixSevenEightSuited: return "bonus 678 suited";
+    case BonusKind::SevenSevenSeven: return "bonus 777";
+    case BonusKind::SevenSevenSevenSpades: return "bonus 777 spades";
+    case BonusKind::SevenSevenSevenSuited: return "bonus 777 suited";
+    case BonusKind::FiveCard21: return "bonus 5-card 21";
+    case BonusKind::SixCard21: return "bonus 6-card 21";
+    case BonusKind::SevenCard21: return "bonus 7-card 21";
+    case BonusKind::None: break;
+    }
+    return "other";
 }
 
 } // namespace
@@ -85,47 +93,48 @@ cTableSimulation::cTableSimulation(const cOddsAnalysis& odds, Options options)
 
 cTableSimulation::Tally cTableSimulation::play(uint64_t deals, uint64_t seed) const
 {
-    cQuietTableHost host;
-    cQuietSound sound;
-    cFixedSettingsStore store(startBalance);
-    cTableController table(cSeededRandom(seed), host, sound, store);
-    table.startUp();
-    while (table.getBetSize() < opts.betSize)
-        table.cmdBetUp_Click();
-    while (table.getBetSize() > opts.betSize)
-        table.cmdBetDown_Click();
+    // The table's own rules, without a window: the sound level is 0, so no sound is asked for
+    // (the sound gate still draws, as at the table).
+    cDealEngine table{cSeededRandom(seed)};
+    table.startUp(startBalance, 0);
+    table.setRecording(false);
+    while (table.getBetSize() < opts.betSize && table.raiseBet()) {
+    }
+    while (table.getBetSize() > opts.betSize && table.lowerBet()) {
+    }
 
     Tally tally;
     Counters count;
-    const TableControls& ui = table.controls();
     std::array<int, cComposition::ranks> counts{};
 
     for (uint64_t d = 0; d < deals; ++d) {
+        // A balance far from the start is reset to it, as Reset Balance would.
         if (table.getCredits() < 3000 || table.getCredits() > 25000)
-            table.cmdReset_Click();
+            table.setCredits(startBalance);
         if (opts.freshShoe)
             table.getShoe().shuffle();
         const int before = table.getCredits();
-        table.cmdPlay_Click();
+        table.play();
         const int up = rankOf(table.getDealerHand().getCard(2));
         bool split = false;
         int first = 5; // a blackjack ends the deal before any decision
 
         while (table.isDealInProgress()) {
             const cHand& hand = table.getCurrentHand();
+            const Offers& offers = table.offers();
             const int cards = hand.numberOfCardsInHand();
             OddsAction action = OddsAction::Stand;
-            if (hand.handValue() == 21) {
+            if (hand.handValue() == TableRules::blackjackTotal) {
                 action = OddsAction::Stand; // a split hand dealt 21: nothing can beat it
             } else if (!hand.isFromSplit() && cards == 2) {
                 const int a = rankOf(hand.getCard(1));
                 const int b = rankOf(hand.getCard(2));
-                const bool pair = hand.getCard(1).getValue() == hand.getCard(2).getValue();
+                const bool pair = hand.getCard(1).rank() == hand.getCard(2).rank();
                 action = odds.first(a, b, suitsOf(hand), up, pair).best;
                 first = static_cast<int>(action);
             } else {
                 const int splitRank = hand.isFromSplit() ? rankOf(hand.getCard(1)) : -1;
-                if (hand.isFromSplit() && cards == 2 && ui.cmdSplit.visible &&
+                if (hand.isFromSplit() && cards == 2 && offers.split &&
                     odds.first(splitRank, splitRank, OddsSuits::Mixed, up, true).resplit) {
                     action = OddsAction::Split;
                 } else {
@@ -134,28 +143,29 @@ cTableSimulation::Tally cTableSimulation::play(uint64_t deals, uint64_t seed) co
                         ++counts[rankOf(hand.getCard(static_cast<int16_t>(i)))];
                     if (!odds.later(up, counts, splitRank, action)) {
                         ++tally.strategyMisses;
-                        action = hand.handValue() >= 17 ? OddsAction::Stand : OddsAction::Hit;
+                        action = hand.handValue() >= TableRules::dealerStandsFrom ? OddsAction::Stand
+                                                                                  : OddsAction::Hit;
                     }
                 }
             }
             // An offer the table does not make falls back to the plain actions.
-            if (action == OddsAction::Split && !ui.cmdSplit.visible)
+            if (action == OddsAction::Split && !offers.split)
                 action = OddsAction::Stand, ++tally.strategyMisses;
-            if (action == OddsAction::Surrender && !ui.cmdSurrender.enabled)
+            if (action == OddsAction::Surrender && !offers.surrender)
                 action = OddsAction::Hit, ++tally.strategyMisses;
 
             switch (action) {
-            case OddsAction::Stand: table.cmdStand_Click(); break;
-            case OddsAction::Hit: table.cmdHit_Click(); break;
+            case OddsAction::Stand: table.stand(); break;
+            case OddsAction::Hit: table.hit(); break;
             case OddsAction::Double:
                 ++count.doubled;
-                table.cmdDoubleDown_Click();
+                table.doubleDown();
                 break;
             case OddsAction::Split:
                 split = true;
-                table.cmdSplit_Click();
+                table.split();
                 break;
-            case OddsAction::Surrender: table.cmdSurrender_Click(); break;
+            case OddsAction::Surrender: table.surrender(); break;
             }
         }
 
@@ -165,22 +175,20 @@ cTableSimulation::Tally cTableSimulation::play(uint64_t deals, uint64_t seed) co
         ++tally.firstDeals[first];
         tally.firstNet[first] += net;
 
-        const bool dealerBlackjack = ui.picDealerResults.visible &&
-                                     ui.picDealerResults.picture.role == PictureRole::Blackjack;
-        const PictureRole role = ui.picResults.picture.role;
-        if (dealerBlackjack && role == PictureRole::Win)
-            ++count.blackjackPush;
-        else if (dealerBlackjack && role == PictureRole::Lose)
-            ++count.peekedBlackjack;
+        const cDealEngine::Outcome& outcome = table.outcome();
+        if (outcome.hand == HandOutcome::Bonus)
+            ++count.bonus[static_cast<int>(outcome.bonus)];
         else
-            ++count.finalHand[static_cast<int>(role)];
+            ++count.finalHand[static_cast<int>(outcome.hand)];
         if (split) {
             ++count.splitDeals;
-            for (const CaptionControl& frame : ui.frmSmallHand) {
-                if (!frame.visible)
-                    continue;
-                const char c = frame.caption.empty() ? '?' : frame.caption[0];
-                ++count.splitFrames[c == 'B' ? 0 : c == 'W' ? 1 : c == 'P' ? 2 : 3];
+            for (int f = 0; f < outcome.frames; ++f) {
+                switch (outcome.frame[f]) {
+                case HandOutcome::Busted: ++count.splitFrames[0]; break;
+                case HandOutcome::Win: ++count.splitFrames[1]; break;
+                case HandOutcome::Push: ++count.splitFrames[2]; break;
+                default: ++count.splitFrames[3]; break;
+                }
             }
         }
     }
@@ -188,9 +196,13 @@ cTableSimulation::Tally cTableSimulation::play(uint64_t deals, uint64_t seed) co
 
     for (size_t r = 0; r < count.finalHand.size(); ++r)
         if (count.finalHand[r])
-            tally.results[roleName(static_cast<PictureRole>(r))] += count.finalHand[r];
-    tally.results["dealer blackjack found by the peek"] = count.peekedBlackjack;
-    tally.results["player blackjack against dealer blackjack (bet back)"] = count.blackjackPush;
+            tally.results[outcomeName(static_cast<HandOutcome>(r))] += count.finalHand[r];
+    for (size_t b = 0; b < count.bonus.size(); ++b)
+        if (count.bonus[b])
+            tally.results[bonusName(static_cast<TableRules::BonusKind>(b))] += count.bonus[b];
+    // Named even when none happened, as before.
+    for (HandOutcome always : {HandOutcome::DealerBlackjack, HandOutcome::BlackjackTie})
+        tally.results[outcomeName(always)] += 0;
     tally.results["deals with a split"] = count.splitDeals;
     tally.results["double downs"] = count.doubled;
     const char* frames[] = {"earlier split hand busted", "earlier split hand won",

@@ -7,8 +7,9 @@
 #include <map>
 #include <string>
 
-// Plays deals through the real table controller, choosing every action from the analysis, on
-// several threads, each with its own table and its own seeded shoe.
+// Plays deals through the deal engine the window plays by, choosing every action from the
+// analysis and tallying its typed outcomes, on several threads, each with its own table and its
+// own seeded shoe.
 class cTableSimulation {
 public:
     struct Options {

@@ -17,7 +17,7 @@ void usage()
 {
     std::puts(
         "usage: tanvaro-odds [options]\n"
-        "  --deals N        deals to simulate through the table controller (default 1000000; 0: none)\n"
+        "  --deals N        deals to simulate through the deal engine (default 1000000; 0: none)\n"
         "  --threads N      threads for the analysis and the simulation (default: one per core)\n"
         "  --seed N         seed of the simulation (default 1)\n"
         "  --bet N          bet size in credits, 5 to 100 in steps of 5 (default 10)\n"
@@ -31,7 +31,7 @@ void usage()
 
 int main(int argc, char** argv)
 {
-    int bet = 10;
+    int bet = TableRules::defaultBet;
     int threads = 0;
     uint64_t deals = 1'000'000;
     uint64_t seed = 1;
@@ -66,13 +66,15 @@ int main(int argc, char** argv)
             return arg == "--help" ? 0 : 2;
         }
     }
-    if (bet < 5 || bet > 100 || bet % 5 != 0) {
-        std::fprintf(stderr, "tanvaro-odds: the bet size is 5 to 100 in steps of 5\n");
+    namespace R = TableRules;
+    if (bet < R::minBet || bet > R::maxBet || bet % R::betStep != 0) {
+        std::fprintf(stderr, "tanvaro-odds: the bet size is %d to %d in steps of %d\n", R::minBet,
+                     R::maxBet, R::betStep);
         return 2;
     }
 
     const auto t0 = std::chrono::steady_clock::now();
-    cOddsAnalysis odds(cComposition::shoe(6), {bet, 5});
+    cOddsAnalysis odds(cComposition::shoe(R::decks), {bet, R::maxHands});
     odds.run(threads);
     const double analysisSeconds =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
@@ -112,7 +114,7 @@ int main(int argc, char** argv)
     so.freshShoe = freshShoe;
     const cTableSimulation::Report r = cTableSimulation(odds, so).run();
     const double perCore = r.tally.deals / r.seconds / r.threads;
-    std::printf("\nSimulation through the table controller (%s): %llu deals on %d threads, %.1f s\n",
+    std::printf("\nSimulation through the deal engine (%s): %llu deals on %d threads, %.1f s\n",
                 freshShoe ? "a new shoe every deal" : "shoe played down to the reshuffle",
                 static_cast<unsigned long long>(r.tally.deals), r.threads, r.seconds);
     std::printf("  speed              %.0f deals per second per thread\n", perCore);

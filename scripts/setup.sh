@@ -1,19 +1,31 @@
 #!/usr/bin/env bash
-# Makes sure every Debian 12 package the project needs is installed. As root it installs what is
-# missing with apt-get; otherwise it prints the exact apt-get line and fails.
+# Makes sure the Debian 12 packages the project needs are installed: with --play only what the
+# game needs to build and run (./play.sh), otherwise everything the tests, tools and benchmarks
+# need as well (./test.sh). As root it installs what is missing with apt-get; otherwise it prints
+# the exact apt-get line and fails.
 set -euo pipefail
 
-packages=(
-    g++ cmake ninja-build pkg-config git
-    qt6-base-dev qt6-base-private-dev qt6-qpa-plugins
+game=(
+    g++ cmake ninja-build pkg-config
+    qt6-base-dev qt6-qpa-plugins
     libsdl2-dev libsdl2-mixer-dev
+    libx11-dev libxcb1-dev
+    fonts-liberation fonts-dejavu-core
+)
+everything_else=(
+    git qt6-base-private-dev
     libgif-dev espeak-ng sox
     xvfb xauth x11-apps x11-utils
     appstream desktop-file-utils lintian dpkg-dev man-db
-    fonts-liberation fonts-dejavu-core
+    libxtst-dev
     libgtest-dev googletest libbenchmark-dev
     clang libclang-rt-14-dev dieharder
 )
+if [ "${1:-}" = --play ]; then
+    packages=("${game[@]}")
+else
+    packages=("${game[@]}" "${everything_else[@]}")
+fi
 
 missing=()
 for p in "${packages[@]}"; do

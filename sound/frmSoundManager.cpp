@@ -1,5 +1,7 @@
 #include "frmSoundManager.h"
 
+#include "SoundCategories.h"
+
 #include <utility>
 
 namespace {
@@ -23,14 +25,14 @@ int16_t storedOrFirst(int16_t stored, int16_t highest)
     return stored >= 1 && stored <= highest ? stored : 1;
 }
 
-constexpr int16_t bigWinFiles = 35;
-constexpr int16_t smallWinFiles = 50;
-constexpr int16_t nothingFiles = 65;
-constexpr int16_t resetCredsFiles = 31;
-constexpr int16_t superChoices = 5;
-constexpr int16_t surrenderFiles = 10;
-constexpr int16_t startupFiles = 35;
-constexpr int16_t quittingFiles = 35;
+constexpr int16_t bigWinFiles = soundCategory("big win").clips;
+constexpr int16_t smallWinFiles = soundCategory("small win").clips;
+constexpr int16_t nothingFiles = soundCategory("nothing").clips;
+constexpr int16_t resetCredsFiles = soundCategory("reset creds").clips;
+constexpr int16_t superChoices = soundCategory("super").clips;
+constexpr int16_t surrenderFiles = soundCategory("surrender").clips;
+constexpr int16_t startupFiles = soundCategory("startup").clips;
+constexpr int16_t quittingFiles = soundCategory("quitting").clips;
 
 } // namespace
 
@@ -66,35 +68,38 @@ void frmSoundManager::pumpTheJam(const std::string& msg)
 
     int16_t* number = nullptr;
     int16_t highest = 0;
-    std::string folder;
     if (msg == "about") {
-        folder = "misc";
+        // one clip, no counter
     } else if (msg == "super") {
-        number = &nextSuper, highest = superChoices, folder = "misc";
+        number = &nextSuper, highest = superChoices;
     } else if (msg == "big win") {
-        number = &nextBigWin, highest = bigWinFiles, folder = msg;
+        number = &nextBigWin, highest = bigWinFiles;
     } else if (msg == "small win") {
-        number = &nextSmallWin, highest = smallWinFiles, folder = msg;
+        number = &nextSmallWin, highest = smallWinFiles;
     } else if (msg == "nothing") {
-        number = &nextNothing, highest = nothingFiles, folder = msg;
+        number = &nextNothing, highest = nothingFiles;
     } else if (msg == "reset creds") {
-        number = &nextResetCreds, highest = resetCredsFiles, folder = msg;
+        number = &nextResetCreds, highest = resetCredsFiles;
     } else if (msg == "surrender") {
-        number = &nextSurrender, highest = surrenderFiles, folder = msg;
+        number = &nextSurrender, highest = surrenderFiles;
     } else if (msg == "startup") {
-        number = &nextStartup, highest = startupFiles, folder = msg;
+        number = &nextStartup, highest = startupFiles;
         nextStartup = storedOrFirst(store.readStartupNumber(), startupFiles);
     } else if (msg == "quitting") {
-        number = &nextQuitting, highest = quittingFiles, folder = msg;
+        number = &nextQuitting, highest = quittingFiles;
         nextQuitting = storedOrFirst(store.readQuittingNumber(), quittingFiles);
     } else {
         return;
     }
 
-    const int fileNumber = msg == "about" ? 2 : msg == "super" ? *number + 2 : *number;
-    currentFile = folder + "/" + std::to_string(fileNumber) + ".wav";
+    // A category's counter runs from 1; its clips are numbered on from its first.
+    const SoundCategory& category = soundCategory(msg);
+    const int fileNumber = category.firstClip + (number ? *number - 1 : 0);
+    currentFile = std::string(category.folder) + "/" + std::to_string(fileNumber) + ".wav";
 
     if (msg == "quitting") {
+        // The goodbye plays alone: no background sound may start over it.
+        pThread->stopRun(0);
         playMySound(0);
     } else if (pThread) {
         pThread->startRun([this, file = soundPath(currentFile).string()](std::stop_token stop) {

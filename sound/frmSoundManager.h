@@ -1,6 +1,5 @@
 #pragma once
 
-#include "model/BJ_utils.h"
 #include "model/RandomSource.h"
 #include "sound/IAudioBackend.h"
 #include "sound/cBackgroundPlayer.h"
@@ -14,14 +13,16 @@
 
 // The hidden sound manager: turns a category request ("big win", "startup", ...) into the next
 // WAV file of that category's folder under "<root>/Sounds" and plays it. Every category but
-// "quitting" plays in the background; "quitting" plays on the caller's thread to its end.
+// "quitting" plays in the background, and a request never waits for the audio device: opening it
+// and stopping the sound a new one cuts short happen on the background player's thread.
+// "quitting" plays on the caller's thread to its end.
 // Requests, setPlayStatus and close come from one thread (the user-interface thread).
 class frmSoundManager : public ISoundRequests {
 public:
     // `store` and `audio` must outlive the manager. `root` is the folder that holds "Sounds".
     // `random` draws the starting file of each category.
     frmSoundManager(ISettingsStore& store, IAudioBackend& audio, std::filesystem::path root,
-                    RandomSource random = BJ_utils::getRandomNumber);
+                    RandomSource random);
     frmSoundManager(const frmSoundManager&) = delete;
     frmSoundManager& operator=(const frmSoundManager&) = delete;
     ~frmSoundManager() override;
@@ -35,10 +36,6 @@ public:
     // Stops a sound still playing in the background and releases the background player. The
     // window ends the program afterwards; requests made after closing are ignored.
     void close();
-
-    // The file of the latest request, relative to the "Sounds" folder ("big win/7.wav").
-    const std::string& getCurrentFile() const { return currentFile; }
-    bool getPlayStatus() const { return playStatus; }
 
 private:
     std::filesystem::path soundPath(const std::string& file) const;

@@ -4,19 +4,15 @@
 #include "ISoundRequests.h"
 #include "ITableHost.h"
 #include "TableControls.h"
+#include "cDealEngine.h"
 #include "model/RandomSource.h"
-#include "model/cHand.h"
-#include "model/cShoe.h"
 
-#include <array>
 #include <cstdint>
-#include <deque>
-#include <memory>
-#include <string>
 
-// The table: its state, and every handler of a deal from the bet to the settlement. It changes
-// only its TableControls and reaches the outside through the interfaces it is given, so a whole
-// deal runs headless with a stacked shoe.
+// The table's presenter: every handler of a deal from the bet to the settlement, played by the
+// deal engine and shown as TableControls, repaints, pauses and sound requests. It reaches the
+// outside only through the interfaces it is given, so a whole deal runs headless with a stacked
+// shoe.
 class cTableController {
 public:
     // `random` deals the shoe and draws the settlement's sound gate.
@@ -48,82 +44,53 @@ public:
     void cboPlaySounds_Validate(int16_t position);
 
     // State, for the window and for tests.
-    int16_t getCredits() const { return credits; }
-    int16_t getBetSize() const { return betSize; }
-    int16_t getTotalBet() const { return totalBet; }
-    int16_t getLastWin() const { return lastWin; }
-    int16_t getSoundLevel() const { return soundLevel; }
+    int16_t getCredits() const { return deal.getCredits(); }
+    int16_t getBetSize() const { return deal.getBetSize(); }
+    int16_t getTotalBet() const { return deal.getTotalBet(); }
+    int16_t getLastWin() const { return deal.getLastWin(); }
+    int16_t getSoundLevel() const { return deal.getSoundLevel(); }
+    int16_t getLiveHands() const { return deal.getLiveHands(); }
+    int16_t getSplitIndex() const { return deal.getSplitIndex(); }
+    bool isDealerPeekPending() const { return deal.isDealerPeekPending(); }
+    const cHand& getDealerHand() const { return deal.getDealerHand(); }
+    const cHand& getPlayerHand() const { return deal.getPlayerHand(); }
+    const cHand& getCurrentHand() const { return deal.getCurrentHand(); }
     int16_t getDealSpeed() const { return dealSpeed; }
-    int16_t getLiveHands() const { return liveHands; }
-    int16_t getSplitIndex() const { return splitIndex; }
-    bool isDealerPeekPending() const { return dealerPeekPending; }
-    const cHand& getDealerHand() const { return dealerHand; }
-    const cHand& getPlayerHand() const { return playerHand; }
-    const cHand& getCurrentHand() const { return *currentHand; }
-    int waitingSplitHands() const { return static_cast<int>(splitHands.size()); }
-    const cShoe& getShoe() const { return shoe; }
-    cShoe& getShoe() { return shoe; }
-    // True between Play and the end of the deal.
-    bool isDealInProgress() const { return !ui.cmdPlay.visible; }
+    int waitingSplitHands() const { return deal.waitingSplitHands(); }
+    const cShoe& getShoe() const { return deal.getShoe(); }
+    cShoe& getShoe() { return deal.getShoe(); }
+    // True between Play and the end of the deal as shown: while the dealer's cards are painted
+    // one by one, the deal is still in progress.
+    bool isDealInProgress() const
+    {
+        return shownPhase == DealPhase::PlayerTurn || shownPhase == DealPhase::DealerTurn;
+    }
 
 private:
-    void dealNewHand();
-    void hideTableCards();
+    // Shows what the engine's last operation did, event by event.
+    void present();
+    void showEvent(const DealEvent& e);
+    void showOpening();
     void showDealerBlackjack();
-    void startNextSplitHand();
-    void showSplitHandSummary();
-    void dealerPlays();
-    void settleDeal();
-    void settleSplitHands();
-    void resetAfterDeal();
-    void payBonus(TableRules::BonusKind kind);
-
-    // Steps shared by several handlers.
-    bool pendingDealerBlackjack();
-    int16_t hitSteps(); // Hit after its pending check; answers the hand's total after the card
-    void withdrawOffers(); // Split, Insurance and Surrender
-    cHand* makeHand();
-    void focusSuggestedAction();
+    void showSplitHandSummary(const DealEvent& e);
+    void showNextSplitHand(const DealEvent& e);
+    void showSettlement(const DealEvent& e);
+    void showOffers(const Offers& offers);
+    void hideTableCards();
+    void focusSuggestedAction(int16_t total);
     void applyBetButtonRule();
     void returnToBettingState();
-    void chooseSettlementSound();
     void showCard(std::vector<PicturePlace>& row, size_t slot, const cCard& card);
-    void showCredits();
-    // Adds a return to the balance; what the 16-bit balance cannot hold is kept to be told.
-    void addToBalance(long amount);
-    void tellUnheldReturn();
+    void showHand(const cHand& hand, int16_t total);
+    void showCredits(int16_t credits);
     void showShoeMeter();
-    bool isPair(const cHand& hand) const;
-    bool splitAllowed() const;
+    void askSound(std::string_view category);
 
-    RandomSource random;
     ITableHost& host;
     ISoundRequests& sound;
     ISettingsStore& store;
     TableControls ui;
-
-    // Table state.
-    int16_t credits = 0;
-    int16_t betSize = TableRules::defaultBet;
-    int16_t totalBet = 0;
-    int16_t lastWin = 0;
-    int16_t soundLevel = 1;
-    int16_t dealSpeed = 0;
-    cHand dealerHand;
-    cHand playerHand;
-    cHand* currentHand = &playerHand;
-    std::deque<cHand*> splitHands;
-    // Owns every split hand made during a deal, so a finished hand stays valid until the next
-    // deal opens.
-    std::vector<std::unique_ptr<cHand>> madeHands;
-    cHand emptyHand; // the fresh hand left by the end-of-deal reset
-    int16_t liveHands = 0;
-    int16_t splitIndex = 0;
-    std::array<int16_t, TableRules::maxHands + 1> splitTotals{};
-    std::array<int16_t, TableRules::maxHands + 1> splitBets{};
-    bool splitHandAdvanced = false;
-    bool dealerPeekPending = false;
-    bool surrendered = false;
-    long unheldReturn = 0; // credits of this deal's returns lost at the top of the range
-    cShoe shoe;
+    cDealEngine deal;
+    DealPhase shownPhase = DealPhase::Betting; // the engine's phase as far as it is shown
+    int16_t dealSpeed = 0; // the pause after each card the dealer draws, in half milliseconds
 };

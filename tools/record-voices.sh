@@ -15,6 +15,19 @@ for tool in espeak-ng sox soxi; do
     command -v "$tool" >/dev/null || { echo "record-voices: $tool is missing (scripts/setup.sh installs it)" >&2; exit 1; }
 done
 
+# The clips the game plays are listed in the sound category table (one row a line, as
+# {"name", "folder", first clip, clips}); the lines file must hold exactly those.
+categories=sound/SoundCategories.h
+expected=$(sed -n 's/^ *{"[^"]*", "\([^"]*\)", \([0-9]*\), \([0-9]*\)},$/\1|\2|\3/p' "$categories" |
+    awk -F'|' '{ for (n = $2; n < $2 + $3; n++) print $1 "/" n }' | sort)
+[ -n "$expected" ] || { echo "record-voices: no sound categories found in $categories" >&2; exit 1; }
+listed=$(awk '/^#/ || /^$/ { next } /^\[.*\]$/ { f = substr($0, 2, length($0) - 2); next } { print f "/" $1 }' "$lines" | sort)
+if [ "$expected" != "$listed" ]; then
+    echo "record-voices: $lines does not hold exactly the clips of $categories:" >&2
+    diff <(echo "$expected") <(echo "$listed") >&2 || true
+    exit 1
+fi
+
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 

@@ -3,9 +3,10 @@
 #include "TableAccessibility.h"
 #include "cAssetLocator.h"
 #include "cCachedControlStyle.h"
+#include "cHintBubble.h"
+#include "cInputFence.h"
 #include "cPayTable.h"
 #include "cSoundLevelList.h"
-#include "cHintBubble.h"
 #include "cTableFrame.h"
 #include "cValueBox.h"
 #include "cWindowLook.h"
@@ -21,6 +22,7 @@
 #include <QDir>
 #include <QComboBox>
 #include <QFocusEvent>
+#include <QFontDatabase>
 #include <QIcon>
 #include <QLabel>
 #include <QMessageBox>
@@ -28,9 +30,11 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QThread>
+#include <QTimer>
 
 #include <algorithm>
 #include <future>
+#include <utility>
 #include <cmath>
 
 namespace {
@@ -59,7 +63,7 @@ struct ResultPictureFile {
     PictureRole role;
     const char* file;
 };
-const ResultPictureFile resultPictureFiles[] = {
+constexpr ResultPictureFile resultPictureFiles[] = {
     {PictureRole::Back, "back.gif"},
     {PictureRole::Win, "win.gif"},
     {PictureRole::Lose, "lose.gif"},
@@ -183,12 +187,16 @@ MainWindow::MainWindow(ISettingsStore& store, ISoundRequests& sound, RandomSourc
     cAssetLocator::initResources();
     TableAccessibility::install();
     // The felt is the largest picture to decode; it decodes on another core while the controls
-    // are built.
+    // are built, and is waited for by the first paint. Reading the system's font configuration,
+    // which the first text drawn would otherwise do on this thread, goes to another core too.
     const int pictureScale = cCardManager::pictureScale();
-    auto feltDecoded = std::async(std::launch::async, [pictureScale] {
-        return cCardManager::readPicture(QStringLiteral(":/tanvaro/background.png"), pictureScale);
+    feltDecoded = std::async(std::launch::async, [pictureScale] {
+        return cPictureLoader::readyForDisplay(
+            cCardManager::readPicture(QStringLiteral(":/tanvaro/background.png"), pictureScale));
     });
+    fontsLoaded = std::async(std::launch::async, [] { QFontDatabase::families(); });
     table = std::make_unique<cTableController>(std::move(random), *this, sound, store);
+    inputFence = std::make_unique<cInputFence>();
     showMessage = [this](const QString& text) {
         QWidget* owner = QApplication::activeModalWidget();
         QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Tanvaro"), text, QMessageBox::Ok,
@@ -208,7 +216,6 @@ MainWindow::MainWindow(ISettingsStore& store, ISoundRequests& sound, RandomSourc
     buildLayout();
     new cHintBubble(*this, *table, *cmdHit);
     applyControls();
-    background = QPixmap::fromImage(feltDecoded.get());
 }
 
 MainWindow::~MainWindow() = default;
@@ -426,20 +433,24 @@ bool MainWindow::Form_Load()
     QStringList paths;
     for (const auto& entry : resultPictureFiles)
         paths << root.filePath(QStringLiteral("Cards/") + QLatin1String(entry.file));
-    std::vector<QPixmap> loaded;
+    paths << cCardManager::picturePaths(BJ_utils::deck, assets);
+    // Every picture is checked before the window appears. Of them the first frame shows only
+    // the card back, which is decoded now; the rest decode on a thread of their own once the
+    // first frame is painted (or at once, should a deal need them before).
+    static_assert(resultPictureFiles[0].role == PictureRole::Back);
     QString error;
-    if (!cCardManager::loadPictures(paths, loaded, &error)) {
+    QPixmap back;
+    if (!cCardManager::checkPictures(paths, &error) ||
+        !cCardManager::loadPicture(paths.front(), back, &error)) {
         reportUnreadablePicture(error);
         return false;
     }
-    for (size_t i = 0; i < loaded.size(); ++i)
-        resultPictures[resultPictureFiles[i].role] = loaded[i];
-    if (!cardManager.init(BJ_utils::deck, assets)) {
-        reportUnreadablePicture(cardManager.errorString());
-        return false;
-    }
+    resultPictures[PictureRole::Back] = back;
+    paths.removeFirst();
+    laterPictures = paths;
 
     table->startUp();
+    heldTheThread = false; // its repaint comes before the window is shown
 
     cboPlaySounds->clear();
     for (const char* item : soundLevelItems)
@@ -452,8 +463,41 @@ bool MainWindow::Form_Load()
     return true;
 }
 
-QPixmap MainWindow::pictureFor(const Picture& picture) const
+void MainWindow::startPictureLoader()
 {
+    if (pictureLoader.started() || laterPictures.isEmpty())
+        return;
+    pictureLoader.start(laterPictures, cCardManager::pictureScale(), [this] {
+        QMetaObject::invokeMethod(this, [this] { installPictures(); }, Qt::QueuedConnection);
+    });
+}
+
+void MainWindow::installPictures()
+{
+    startPictureLoader();
+    if (!pictureLoader.started() || picturesTaken)
+        return;
+    picturesTaken = true;
+    std::vector<QPixmap> loaded;
+    QString error;
+    if (!pictureLoader.take(loaded, &error)) {
+        // Told as a failed start-up tells it, once the handler or paint that got here is over.
+        QMetaObject::invokeMethod(this, [this, error] {
+            reportUnreadablePicture(error);
+            emit startUpFailed();
+        }, Qt::QueuedConnection);
+        return;
+    }
+    const auto cards = loaded.begin() + static_cast<long>(std::size(resultPictureFiles) - 1);
+    for (auto picture = loaded.begin(); picture != cards; ++picture)
+        resultPictures[resultPictureFiles[picture - loaded.begin() + 1].role] = *picture;
+    cardManager.setPictures({cards, loaded.end()});
+}
+
+QPixmap MainWindow::pictureFor(const Picture& picture)
+{
+    if (picture.role != PictureRole::None && picture.role != PictureRole::Back)
+        installPictures();
     switch (picture.role) {
     case PictureRole::None:
         return {};
@@ -664,6 +708,7 @@ QWidget* MainWindow::focusWidgetFor(FocusTarget target) const
 
 void MainWindow::repaintNow()
 {
+    heldTheThread = true;
     // Paints what the controls changed, at once, and handles no input: a place just shown posts
     // an UpdateLater of its own, which must be delivered before this window's pending update
     // request paints the changed places (and nothing else of the table).
@@ -674,14 +719,18 @@ void MainWindow::repaintNow()
 
 void MainWindow::sleepMs(int milliseconds)
 {
+    heldTheThread = true;
     if (milliseconds > 0)
         QThread::msleep(static_cast<unsigned long>(milliseconds));
 }
 
 void MainWindow::messageBox(const std::string& text)
 {
-    // A message from inside a handler is about the table as it now stands: show that behind it.
+    // A message from inside a handler is about the table as it now stands: show that behind it,
+    // and let no key pressed during the dealer's drawing dismiss it unread.
     applyControls();
+    if (std::exchange(heldTheThread, false))
+        inputFence->closeNow();
     showMessage(toQt(text));
 }
 
@@ -692,28 +741,35 @@ bool MainWindow::showResetBalanceDialog()
     return dialog.m_reallyReset;
 }
 
+void MainWindow::afterHandler()
+{
+    applyControls();
+    if (std::exchange(heldTheThread, false))
+        inputFence->closeNow();
+}
+
 void MainWindow::closeWindow()
 {
     close();
 }
 
-void MainWindow::cmdPlay_Click() { table->cmdPlay_Click(); applyControls(); }
-void MainWindow::cmdHit_Click() { table->cmdHit_Click(); applyControls(); }
-void MainWindow::cmdStand_Click() { table->cmdStand_Click(); applyControls(); }
-void MainWindow::cmdDoubleDown_Click() { table->cmdDoubleDown_Click(); applyControls(); }
-void MainWindow::cmdSurrender_Click() { table->cmdSurrender_Click(); applyControls(); }
-void MainWindow::cmdSplit_Click() { table->cmdSplit_Click(); applyControls(); }
-void MainWindow::cmdInsurance_Click() { table->cmdInsurance_Click(); applyControls(); }
-void MainWindow::cmdSpeed_Click() { table->cmdSpeed_Click(); applyControls(); }
-void MainWindow::cmdBetUp_Click() { table->cmdBetUp_Click(); applyControls(); }
-void MainWindow::cmdBetDown_Click() { table->cmdBetDown_Click(); applyControls(); }
-void MainWindow::cmdReset_Click() { table->cmdReset_Click(); applyControls(); }
+void MainWindow::cmdPlay_Click() { table->cmdPlay_Click(); afterHandler(); }
+void MainWindow::cmdHit_Click() { table->cmdHit_Click(); afterHandler(); }
+void MainWindow::cmdStand_Click() { table->cmdStand_Click(); afterHandler(); }
+void MainWindow::cmdDoubleDown_Click() { table->cmdDoubleDown_Click(); afterHandler(); }
+void MainWindow::cmdSurrender_Click() { table->cmdSurrender_Click(); afterHandler(); }
+void MainWindow::cmdSplit_Click() { table->cmdSplit_Click(); afterHandler(); }
+void MainWindow::cmdInsurance_Click() { table->cmdInsurance_Click(); afterHandler(); }
+void MainWindow::cmdSpeed_Click() { table->cmdSpeed_Click(); afterHandler(); }
+void MainWindow::cmdBetUp_Click() { table->cmdBetUp_Click(); afterHandler(); }
+void MainWindow::cmdBetDown_Click() { table->cmdBetDown_Click(); afterHandler(); }
+void MainWindow::cmdReset_Click() { table->cmdReset_Click(); afterHandler(); }
 
 void MainWindow::cmdCashOut_Click()
 {
     // The controller closes the window itself once the balance and the level are stored.
     table->cmdCashOut_Click();
-    applyControls();
+    afterHandler();
 }
 
 void MainWindow::cmdAbout_Click()
@@ -743,6 +799,11 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event)
 
 void MainWindow::paintEvent(QPaintEvent*)
 {
+    if (feltDecoded.valid()) {
+        background = QPixmap::fromImage(feltDecoded.get());
+        // The first frame: the pictures it does not show decode once it is out.
+        QTimer::singleShot(0, this, &MainWindow::startPictureLoader);
+    }
     QPainter painter(this);
     painter.fillRect(rect(), cWindowLook::windowGrey());
     if (!background.isNull())

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "cCardManager.h"
+#include "cPictureLoader.h"
 #include "model/RandomSource.h"
 #include "table/ITableHost.h"
 #include "table/TableControls.h"
@@ -11,11 +12,13 @@
 
 #include <array>
 #include <functional>
+#include <future>
 #include <map>
 #include <memory>
 #include <unordered_map>
 #include <vector>
 
+class cInputFence;
 class cTableController;
 class cTableFrame;
 class ISettingsStore;
@@ -98,6 +101,12 @@ public:
     std::array<std::vector<QLabel*>, TableControls::smallFrames> splitPicExtra;
     std::array<QLabel*, TableControls::smallFrames> splitTotal;
 
+signals:
+    // A picture that passed start-up's check turned out damaged when it was decoded, after the
+    // window appeared. The player has been told as a failed start-up tells it; the program
+    // should end as it does then.
+    void startUpFailed();
+
 public slots:
     void cmdPlay_Click();
     void cmdHit_Click();
@@ -122,6 +131,9 @@ protected:
 private:
     void buildLayout();
     void applyControls();
+    // The end of every table handler: the widgets follow the controls, and when the handler held
+    // the user-interface thread, the input the player made meanwhile is discarded.
+    void afterHandler();
     void applyPlace(QLabel* label, const PicturePlace& place);
     void applyCardRow(QWidget* frame, std::vector<QLabel*>& labels,
                       const std::vector<PicturePlace>& places, const char* name,
@@ -129,7 +141,11 @@ private:
                       QLabel* resultPicture);
     void applySplitFrame(int frame);
     QLabel* makePicturePlace(QWidget* parent, const QString& name, const QRect& place);
-    QPixmap pictureFor(const Picture& picture) const;
+    QPixmap pictureFor(const Picture& picture);
+    // Starts decoding the pictures the first frame does not show.
+    void startPictureLoader();
+    // Takes over the pictures decoded after the first frame, waiting for them if need be.
+    void installPictures();
     void reportUnreadablePicture(const QString& error);
     QWidget* focusWidgetFor(FocusTarget target) const;
 
@@ -140,10 +156,18 @@ private:
     MessageFn showMessage;
     std::function<void()> onUnload;
 
+    std::future<QImage> feltDecoded;
+    std::future<void> fontsLoaded;
     QPixmap background;
     std::map<PictureRole, QPixmap> resultPictures;
     cCardManager cardManager;
+    // Every picture but the card back, decoded while the first frame is built and shown.
+    QStringList laterPictures;
+    cPictureLoader pictureLoader;
+    bool picturesTaken = false;
     // The picture each place shows, as applyPlace keys it, so that an unchanged place is left be.
     std::unordered_map<const QLabel*, int> shownPictures;
     uint32_t focusRequestsSeen = 0;
+    std::unique_ptr<cInputFence> inputFence;
+    bool heldTheThread = false; // a forced repaint or a pause ran inside the current handler
 };

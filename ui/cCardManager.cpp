@@ -17,6 +17,19 @@ QString describeFailure(const QString& path, const QString& reason)
     return QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(path), reason);
 }
 
+// The file read for `path` at `scale`: its "@2x" companion at scale 2 when there is one.
+QString pictureFile(const QString& path, int scale)
+{
+    if (scale == 2) {
+        const QFileInfo plain(path);
+        const QString companion = plain.dir().filePath(plain.completeBaseName() + QStringLiteral("@2x.")
+                                                      + plain.suffix());
+        if (QFileInfo(companion).isFile())
+            return companion;
+    }
+    return path;
+}
+
 } // namespace
 
 int cCardManager::pictureScale()
@@ -26,14 +39,7 @@ int cCardManager::pictureScale()
 
 QImage cCardManager::readPicture(const QString& path, int scale, QString* reason)
 {
-    QString file = path;
-    if (scale == 2) {
-        const QFileInfo plain(path);
-        const QString companion = plain.dir().filePath(plain.completeBaseName() + QStringLiteral("@2x.")
-                                                      + plain.suffix());
-        if (QFileInfo(companion).isFile())
-            file = companion;
-    }
+    const QString file = pictureFile(path, scale);
     if (!QFileInfo(file).isFile()) {
         if (reason)
             *reason = QStringLiteral("file not found");
@@ -81,8 +87,15 @@ bool cCardManager::loadPictures(const QStringList& paths, std::vector<QPixmap>& 
         work();
     }
 
+    return makePixmaps(paths, images, reasons, pictures, error, failedIndex);
+}
+
+bool cCardManager::makePixmaps(const QStringList& paths, std::vector<QImage>& images,
+                               const std::vector<QString>& reasons, std::vector<QPixmap>& pictures,
+                               QString* error, int* failedIndex)
+{
     pictures.clear();
-    for (int i = 0; i < count; ++i) {
+    for (int i = 0; i < static_cast<int>(paths.size()); ++i) {
         QPixmap picture = images[i].isNull() ? QPixmap() : QPixmap::fromImage(std::move(images[i]));
         if (picture.isNull()) {
             if (error)
@@ -99,29 +112,62 @@ bool cCardManager::loadPictures(const QStringList& paths, std::vector<QPixmap>& 
     return true;
 }
 
-bool cCardManager::init(const std::array<cCard, 52>& deck, const QString& root)
+bool cCardManager::checkPictures(const QStringList& paths, QString* error, int* failedIndex)
+{
+    const int scale = pictureScale();
+    for (int i = 0; i < static_cast<int>(paths.size()); ++i) {
+        const QString file = pictureFile(paths[i], scale);
+        QImageReader reader(file);
+        // A GIF's layout is walked block by block to its end for its size, without decoding.
+        if (QFileInfo(file).isFile() && reader.canRead() && reader.size().isValid())
+            continue;
+        // Only a failure pays for decoding, to name it in the words loading would have used.
+        QString reason;
+        if (!readPicture(paths[i], scale, &reason).isNull())
+            continue;
+        if (error)
+            *error = describeFailure(paths[i], reason);
+        if (failedIndex)
+            *failedIndex = i;
+        return false;
+    }
+    return true;
+}
+
+QStringList cCardManager::picturePaths(const std::array<cCard, 52>& deck, const QString& root)
 {
     const QDir base(root.isEmpty() ? QDir::currentPath() : root);
-    failed.clear();
-    error.clear();
-    images.fill(QPixmap());
-    smallImages.fill(QPixmap());
     QStringList paths; // large then small for each index, the order failures are reported in
     for (const cCard& card : deck) {
         const QString name = QString::fromStdString(card.toString()) + QStringLiteral(".gif");
         paths << base.filePath(QStringLiteral("Cards/") + name)
               << base.filePath(QStringLiteral("Cards/small cards/") + name);
     }
+    return paths;
+}
+
+void cCardManager::setPictures(const std::vector<QPixmap>& loaded)
+{
+    for (size_t i = 0; i < images.size(); ++i) {
+        images[i] = loaded[2 * i];
+        smallImages[i] = loaded[2 * i + 1];
+    }
+}
+
+bool cCardManager::init(const std::array<cCard, 52>& deck, const QString& root)
+{
+    failed.clear();
+    error.clear();
+    images.fill(QPixmap());
+    smallImages.fill(QPixmap());
+    const QStringList paths = picturePaths(deck, root);
     std::vector<QPixmap> loaded;
     int failedIndex = -1;
     if (!loadPictures(paths, loaded, &error, &failedIndex)) {
         failed = paths[failedIndex];
         return false;
     }
-    for (size_t i = 0; i < deck.size(); ++i) {
-        images[i] = loaded[2 * i];
-        smallImages[i] = loaded[2 * i + 1];
-    }
+    setPictures(loaded);
     return true;
 }
 

@@ -48,6 +48,23 @@ public:
     // thread. An empty image comes with its reason when `reason` is given.
     static QImage readPicture(const QString& path, int scale, QString* reason = nullptr);
 
+    // The card pictures init() reads, large then small for deck(0) to deck(51).
+    static QStringList picturePaths(const std::array<cCard, 52>& deck, const QString& root = QString());
+    // Keeps pictures loaded from picturePaths(), in its order, as init() would.
+    void setPictures(const std::vector<QPixmap>& loaded);
+
+    // Start-up's check of pictures it decodes later: every file is there (from the set
+    // pictureScale() picks) and reads as a picture of its kind as far as its header and its
+    // layout go, which costs a small part of decoding it. A failure is reported as
+    // loadPictures() reports it.
+    static bool checkPictures(const QStringList& paths, QString* error = nullptr, int* failedIndex = nullptr);
+
+    // Turns decoded pictures (one per path, a null one with its reason) into pixmaps, reporting
+    // the first failure as loadPictures() does.
+    static bool makePixmaps(const QStringList& paths, std::vector<QImage>& images,
+                            const std::vector<QString>& reasons, std::vector<QPixmap>& pictures,
+                            QString* error = nullptr, int* failedIndex = nullptr);
+
 private:
     std::array<QPixmap, 52> images;
     std::array<QPixmap, 52> smallImages;

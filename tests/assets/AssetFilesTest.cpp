@@ -4,6 +4,7 @@
 #include "AssetTestSupport.h"
 
 #include "model/BJ_utils.h"
+#include "sound/SoundCategories.h"
 #include "ui/cAssetLocator.h"
 
 #include <gtest/gtest.h>
@@ -94,17 +95,6 @@ WavFormat readWav(const QByteArray& bytes)
     return f;
 }
 
-struct SoundFolder {
-    const char* folder;
-    int first;
-    int last;
-};
-
-constexpr SoundFolder kSoundFolders[] = {
-    {"big win", 1, 35}, {"small win", 1, 50}, {"nothing", 1, 65}, {"reset creds", 1, 31},
-    {"surrender", 1, 10}, {"startup", 1, 35}, {"quitting", 1, 35}, {"misc", 2, 7},
-};
-
 class AssetFiles : public ::testing::Test {
 protected:
     static void SetUpTestSuite() { ensureGuiApplication(); }
@@ -166,9 +156,10 @@ TEST_F(AssetFiles, EveryClipIsShortMonoPcmAt22050AndTheSetStaysSmall)
 {
     qint64 total = 0;
     int count = 0;
-    for (const SoundFolder& folder : kSoundFolders) {
-        for (int n = folder.first; n <= folder.last; ++n) {
-            const QString path = QStringLiteral("%1/Sounds/%2/%3.wav").arg(sourceAssets(), folder.folder).arg(n);
+    for (const SoundCategory& category : soundCategories) {
+        const QString folder = QString::fromUtf8(category.folder.data(), category.folder.size());
+        for (int n = category.firstClip; n < category.firstClip + category.clips; ++n) {
+            const QString path = QStringLiteral("%1/Sounds/%2/%3.wav").arg(sourceAssets(), folder).arg(n);
             SCOPED_TRACE(path.toStdString());
             QFile file(path);
             ASSERT_TRUE(file.open(QIODevice::ReadOnly));

@@ -1,5 +1,4 @@
 #include "CardFixtures.h"
-#include "TableFixture.h"
 #include "cRandomDealPlayer.h"
 #include "odds/cDealerOdds.h"
 #include "odds/cHintAdvisor.h"

@@ -4,6 +4,7 @@
 #include "ui/MainWindow.h"
 
 #include <QFile>
+#include <QThread>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -26,6 +27,20 @@ QByteArray truncatedGif()
 {
     // A GIF header and the start of a screen descriptor, then nothing.
     return QByteArray("GIF89a\x5d\x00\x88", 9);
+}
+
+// The picture at `path` with its header intact and the picture data behind it spoilt: the check
+// before the window appears passes it, and only decoding it fails.
+QByteArray damagedPastItsHeader(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    QByteArray bytes = file.readAll();
+    const qsizetype data = bytes.indexOf("IDAT");
+    for (qsizetype i = data + 4; data >= 0 && i < data + 16 && i < bytes.size(); ++i)
+        bytes[i] = char(~bytes[i]);
+    return bytes;
 }
 
 } // namespace
@@ -53,6 +68,41 @@ TEST(Faults, ACorruptPictureStopsStartUpNamingTheFile)
             // Nothing was stored or played on the way out.
             EXPECT_TRUE(store.writes.empty()) << picture;
         }
+    }
+}
+
+TEST(Faults, APictureFoundDamagedAfterTheWindowAppearsEndsTheGameWithTheSameMessage)
+{
+    ensureApplication();
+    for (const char* picture : {"Cards/13c.gif", "Cards/small cards/1s.gif", "Cards/busted.gif"}) {
+        TestCards cards;
+        const QString path = cards.path(QString::fromLatin1(picture));
+        const QByteArray damaged = damagedPastItsHeader(path);
+        ASSERT_FALSE(damaged.isEmpty()) << picture;
+        overwrite(path, damaged);
+        FakeStore store;
+        FakeSound sound;
+        StackedSource stacked;
+        QStringList messages;
+        int endings = 0;
+        MainWindow window(store, sound, stacked.source(), cards.root());
+        window.setMessagePresenter([&messages](const QString& m) { messages << m; });
+        QObject::connect(&window, &MainWindow::startUpFailed, [&] { ++endings; });
+        ASSERT_TRUE(window.Form_Load()) << picture << ": the check before the window passes it";
+        window.show();
+        for (int i = 0; i < 500 && endings == 0; ++i) {
+            QCoreApplication::processEvents();
+            QThread::msleep(10);
+        }
+        EXPECT_EQ(endings, 1) << picture;
+        ASSERT_EQ(messages.size(), 1) << picture;
+        // Word for word what loading the picture before the window would have said.
+        QPixmap unused;
+        QString loadError;
+        ASSERT_FALSE(cCardManager::loadPicture(path, unused, &loadError));
+        EXPECT_TRUE(messages[0].contains(loadError)) << messages[0].toStdString();
+        EXPECT_TRUE(messages[0].startsWith(QStringLiteral("Tanvaro cannot start"))) << messages[0].toStdString();
+        EXPECT_TRUE(store.writes.empty()) << picture;
     }
 }
 

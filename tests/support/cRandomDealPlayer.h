@@ -15,6 +15,10 @@
 // from what the table shows: the cards in each place, the dealer's hand and the actions taken.
 // The balance must move by exactly the returns minus the stakes, no ten may be dealt, and the
 // table must be back in its betting state. Shared by the random-run test and the soak program.
+//
+// The returns, prizes and limits below are written out here a second time on purpose, not read
+// from model/TableRules.h: a reference that read the rules table would agree with any mistake
+// made in it.
 class cRandomDealPlayer {
 public:
     struct Totals {

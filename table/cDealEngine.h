@@ -1,0 +1,130 @@
+#pragma once
+
+#include "DealEvent.h"
+#include "model/RandomSource.h"
+#include "model/TableRules.h"
+#include "model/cHand.h"
+#include "model/cShoe.h"
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+// The rules of the table as one state machine: the phase of the deal, the hands, the shoe and the
+// money, with one operation per player action. Each operation records what happened as typed
+// events (events()), and the deal's outcome is kept for whoever tallies it (outcome()). No
+// captions, no pictures, no focus.
+class cDealEngine {
+public:
+    using Phase = DealPhase;
+
+    // How the last deal ended, for tallies.
+    struct Outcome {
+        HandOutcome hand = HandOutcome::None; // the last hand played (the only one unless split)
+        TableRules::BonusKind bonus = TableRules::BonusKind::None;
+        bool dealerBlackjack = false; // the dealer showed a blackjack
+        int16_t frames = 0;           // earlier split hands, each in a frame
+        std::array<HandOutcome, TableRules::splitFrames> frame{};
+    };
+
+    // `random` deals the shoe and draws the settlement's sound gate, from one stream.
+    explicit cDealEngine(RandomSource random);
+
+    // Lays the shoe and sets the balance, the sound level and the default bet.
+    void startUp(int16_t balance, int16_t soundLevel);
+
+    // Each operation clears the events and records its own.
+    bool play(); // false (and nothing happens) when the balance is below the bet
+    void hit();
+    void stand();
+    void doubleDown();
+    void split();
+    void insurance();
+    void surrender();
+
+    bool raiseBet(); // one step up to the largest bet; false when already there
+    bool lowerBet();
+    void setCredits(int16_t balance) { credits = balance; }
+    void setSoundLevel(int16_t level) { soundLevel = level; }
+
+    const std::vector<DealEvent>& events() const { return recorded; }
+    // A tally that reads only the state and outcome() can turn the recording of events off.
+    void setRecording(bool on) { recording = on; }
+    const Outcome& outcome() const { return result; }
+
+    Phase phase() const { return dealPhase; }
+    bool isDealInProgress() const
+    {
+        return dealPhase == Phase::PlayerTurn || dealPhase == Phase::DealerTurn;
+    }
+    const Offers& offers() const { return offered; }
+
+    int16_t getCredits() const { return credits; }
+    int16_t getBetSize() const { return betSize; }
+    int16_t getTotalBet() const { return totalBet; }
+    int16_t getLastWin() const { return lastWin; }
+    int16_t getSoundLevel() const { return soundLevel; }
+    int16_t getLiveHands() const { return liveHands; }
+    int16_t getSplitIndex() const { return splitIndex; }
+    bool isDealerPeekPending() const { return dealerPeekPending; }
+    const cHand& getDealerHand() const { return dealerHand; }
+    const cHand& getPlayerHand() const { return playerHand; }
+    const cHand& getCurrentHand() const { return *currentHand; }
+    int waitingSplitHands() const { return static_cast<int>(handsMade - handsTaken); }
+    const cShoe& getShoe() const { return shoe; }
+    cShoe& getShoe() { return shoe; }
+
+private:
+    DealEvent& record(DealEventKind kind);
+    void addToBalance(long amount);
+    void reportUnheldReturn();
+    void withdrawEarlyOffers();
+    bool pendingDealerBlackjack();
+    void dealerBlackjackFound();
+    int16_t hitSteps();
+    void settleDeal(bool surrendered);
+    void startNextSplitHand();
+    void dealerPlays();
+    void settleHand();
+    void payBonus(TableRules::BonusKind kind);
+    void settleSplitHands();
+    std::string_view chooseSettlementSound();
+    void endDeal();
+    bool isPair(const cHand& hand) const;
+    bool splitAllowed() const;
+    cHand* makeHand();
+
+    cShoe shoe; // its source also draws the sound gate
+    Phase dealPhase = Phase::Betting;
+    Offers offered;
+    std::vector<DealEvent> recorded;
+    bool recording = true;
+    DealEvent unrecorded; // filled in and dropped while recording is off
+    Outcome result;
+
+    int16_t credits = 0;
+    int16_t betSize = TableRules::defaultBet;
+    int16_t totalBet = 0;
+    int16_t lastWin = 0;
+    int16_t soundLevel = TableRules::defaultSoundLevel;
+
+    cHand dealerHand;
+    cHand playerHand;
+    cHand* currentHand = &playerHand;
+    // Every split hand made during a deal, in the order made, which is the order they come into
+    // play: those from handsTaken on are waiting. A finished hand stays valid until the next deal
+    // opens; the hands are reused from deal to deal.
+    std::vector<std::unique_ptr<cHand>> madeHands;
+    size_t handsMade = 0;
+    size_t handsTaken = 0;
+    // Hands still to be settled against the dealer: counted up by a stand, a split and each split
+    // hand coming into play, down by a bust and a surrender. The dealer plays while it is above 0.
+    int16_t liveHands = 0;
+    int16_t splitIndex = 0; // finished split hands, each shown in a frame
+    std::array<int16_t, TableRules::maxHands + 1> splitTotals{};
+    std::array<int16_t, TableRules::maxHands + 1> splitBets{};
+    bool splitHandAdvanced = false; // a later split hand has come into play
+    bool dealerPeekPending = false; // the dealer's ace is up and the hole card not yet looked at
+    long unheldReturn = 0; // credits of this deal's returns lost at the top of the range
+};

@@ -1,0 +1,64 @@
+#include "cPictureLoader.h"
+
+#include "cCardManager.h"
+
+#include <utility>
+
+cPictureLoader::~cPictureLoader()
+{
+    if (worker.joinable()) {
+        worker.request_stop();
+        worker.join();
+    }
+}
+
+QImage cPictureLoader::readyForDisplay(QImage image)
+{
+    // A pixmap keeps a picture with transparent pixels premultiplied, and any other opaque.
+    image.convertTo(QImage::Format_ARGB32_Premultiplied);
+    for (int y = 0; y < image.height(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        for (int x = 0; x < image.width(); ++x)
+            if (qAlpha(line[x]) != 255)
+                return image;
+    }
+    image.convertTo(QImage::Format_RGB32);
+    return image;
+}
+
+void cPictureLoader::start(QStringList files, int scale, std::function<void()> whenDone)
+{
+    if (worker.joinable())
+        return;
+    paths = std::move(files);
+    images.assign(paths.size(), QImage());
+    reasons.assign(paths.size(), QString());
+    worker = std::jthread([this, scale, whenDone = std::move(whenDone)](std::stop_token stop) {
+        for (int i = 0; i < paths.size() && !stop.stop_requested(); ++i) {
+            QImage image = cCardManager::readPicture(paths[i], scale, &reasons[i]);
+            // The first failure is the one reported; the rest need not be read.
+            if (image.isNull())
+                break;
+            images[i] = readyForDisplay(std::move(image));
+        }
+        {
+            std::lock_guard lock(mutex);
+            done = true;
+        }
+        finished.notify_all();
+        if (whenDone && !stop.stop_requested())
+            whenDone();
+    });
+}
+
+bool cPictureLoader::take(std::vector<QPixmap>& pictures, QString* error, int* failedIndex)
+{
+    pictures.clear();
+    {
+        std::unique_lock lock(mutex);
+        finished.wait(lock, [this] { return done; });
+    }
+    const bool loaded = cCardManager::makePixmaps(paths, images, reasons, pictures, error, failedIndex);
+    images.clear();
+    return loaded;
+}
