@@ -6,6 +6,9 @@ scripts/setup.sh
 scripts/build.sh build
 ctest --test-dir build --output-on-failure -j "$(nproc)"
 
+# The desktop files and the Debian package: validators, lintian, and the unpacked package started.
+scripts/check-package.sh
+
 # The sound tests once more under ThreadSanitizer, since sounds play on a background thread.
 cmake -S . -B build-tsan -G Ninja -DTANVARO_SANITIZE=thread -DTANVARO_GUI=OFF -DTANVARO_BENCH=OFF >/dev/null
 cmake --build build-tsan --target sound_tests

@@ -25,7 +25,7 @@ int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Tanvaro"));
-    QApplication::setDesktopFileName(QStringLiteral("tanvaro"));
+    QApplication::setDesktopFileName(QStringLiteral(TANVARO_APP_ID));
     cAssetLocator::initResources();
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/tanvaro/icon.png")));
     if (QStyle* style = QStyleFactory::create(QStringLiteral("Fusion")))

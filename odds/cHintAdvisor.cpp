@@ -1,14 +1,42 @@
 #include "cHintAdvisor.h"
 
+#include "cPayTable.h"
+#include "cUpCardOdds.h"
 #include "model/TableRules.h"
+
+#include <array>
+
+struct cHintAdvisor::Analysis {
+    std::array<std::shared_ptr<cUpCardOdds::DealerTotals>, cComposition::ranks> dealer;
+
+    // The player's side of the analysis for one up card at one bet, kept while the hints ask
+    // for the same: later decisions of a deal then find their hands already worked out.
+    std::unique_ptr<cPayTable> pay;
+    std::unique_ptr<cUpCardOdds> odds;
+    int up = -1;
+
+    cUpCardOdds& oddsFor(const cComposition& full, int maxHands, int upRank, int betSize)
+    {
+        if (!odds || up != upRank || pay->betSize() != betSize) {
+            odds.reset();
+            pay = std::make_unique<cPayTable>(betSize);
+            odds = std::make_unique<cUpCardOdds>(full, upRank, *pay, maxHands, dealer[upRank]);
+            up = upRank;
+        }
+        return *odds;
+    }
+};
 
 cHintAdvisor::cHintAdvisor() : cHintAdvisor(cComposition::shoe(TableRules::decks), TableRules::maxHands)
 {
 }
 
-cHintAdvisor::cHintAdvisor(const cComposition& shoe, int maxHands) : full(shoe), maxHands(maxHands)
+cHintAdvisor::cHintAdvisor(const cComposition& shoe, int maxHands)
+    : full(shoe), maxHands(maxHands), analysis(std::make_unique<Analysis>())
 {
 }
+
+cHintAdvisor::~cHintAdvisor() = default;
 
 void cHintAdvisor::prepare(const std::atomic<bool>* stop)
 {
@@ -21,22 +49,19 @@ void cHintAdvisor::prepare(const std::atomic<bool>* stop)
     for (int up = 0; up < cComposition::ranks; ++up) {
         if (stop && stop->load(std::memory_order_relaxed))
             return;
-        cUpCardOdds analysis(full, up, pay, maxHands);
-        analysis.run();
-        dealer[up] = analysis.dealerTotals();
+        cUpCardOdds odds(full, up, pay, maxHands);
+        odds.run();
+        odds.dealerTotals()->compact();
+        analysis->dealer[up] = odds.dealerTotals();
     }
     prepared.store(true, std::memory_order_release);
 }
 
-cUpCardOdds& cHintAdvisor::oddsFor(int up, int betSize)
+void cHintAdvisor::forget()
 {
-    if (!odds || oddsUp != up || pay->betSize() != betSize) {
-        odds.reset();
-        pay = std::make_unique<cPayTable>(betSize);
-        odds = std::make_unique<cUpCardOdds>(full, up, *pay, maxHands, dealer[up]);
-        oddsUp = up;
-    }
-    return *odds;
+    analysis->odds.reset();
+    analysis->pay.reset();
+    analysis->up = -1;
 }
 
 std::optional<cHint> cHintAdvisor::advise(const cHintPosition& position)
@@ -44,7 +69,7 @@ std::optional<cHint> cHintAdvisor::advise(const cHintPosition& position)
     if (!ready() || position.hand.size() < 2)
         return std::nullopt;
     const int up = cHintPosition::rankOf(position.up);
-    cUpCardOdds& odds = oddsFor(up, position.betSize);
+    cUpCardOdds& odds = analysis->oddsFor(full, maxHands, up, position.betSize);
 
     const cCard& first = position.hand[0];
     const cCard& second = position.hand[1];
@@ -100,7 +125,7 @@ std::optional<cHint> cHintAdvisor::advise(const cHintPosition& position)
     offer(position.canHit, OddsAction::Hit, hit);
     offer(position.canDouble, OddsAction::Double, doubleDown);
     offer(position.canSplit && pair, OddsAction::Split, split);
-    offer(position.canSurrender, OddsAction::Surrender, pay->surrenderRefund() - 1);
+    offer(position.canSurrender, OddsAction::Surrender, analysis->pay->surrenderRefund() - 1);
     if (hint.entries.empty())
         return std::nullopt;
     return hint;

@@ -3,10 +3,7 @@
 #include "cComposition.h"
 #include "cHint.h"
 #include "cHintPosition.h"
-#include "cPayTable.h"
-#include "cUpCardOdds.h"
 
-#include <array>
 #include <atomic>
 #include <memory>
 #include <optional>
@@ -23,6 +20,7 @@ class cHintAdvisor {
 public:
     cHintAdvisor();
     cHintAdvisor(const cComposition& shoe, int maxHands);
+    ~cHintAdvisor();
 
     // The one-time preparation: about as long as one analysis of the game on one core. With
     // `stop` set from another thread it ends early, unprepared.
@@ -32,17 +30,14 @@ public:
     // The hint for a position; nothing before prepare() has finished. Not for use from two
     // threads at once.
     std::optional<cHint> advise(const cHintPosition& position);
+    // Drops the hands worked out for earlier hints (the preparation stays).
+    void forget();
 
 private:
-    // The player's side of the analysis for one up card at one bet, kept while the hints ask for
-    // the same: later decisions of a deal then find their hands already worked out.
-    cUpCardOdds& oddsFor(int up, int betSize);
+    struct Analysis; // the analysis's classes stay out of the callers' way
 
     cComposition full;
     int maxHands;
-    std::array<std::shared_ptr<cUpCardOdds::DealerTotals>, cComposition::ranks> dealer;
     std::atomic<bool> prepared{false};
-    std::unique_ptr<cPayTable> pay;
-    std::unique_ptr<cUpCardOdds> odds;
-    int oddsUp = -1;
+    std::unique_ptr<Analysis> analysis;
 };

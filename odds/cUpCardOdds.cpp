@@ -76,10 +76,9 @@ double cUpCardOdds::standValue(const Hand& hand, int splitRank)
     if (splitRank >= 0)
         ++removed[splitRank];
     const uint64_t k = key(removed, -1);
-    auto it = dealerCache->find(k);
-    if (it == dealerCache->end())
-        it = dealerCache->emplace(k, cDealerOdds::finalTotals(unseen, upRank, holeNotTen)).first;
-    const cDealerOdds::Totals& d = it->second;
+    const cDealerOdds::Totals* found = dealerCache->find(k);
+    const cDealerOdds::Totals& d =
+        found ? *found : dealerCache->add(k, cDealerOdds::finalTotals(unseen, upRank, holeNotTen));
 
     const int v = hand.value();
     double ev = d[cDealerOdds::bust];

@@ -3,6 +3,7 @@
 #include "OddsTypes.h"
 #include "cComposition.h"
 #include "cDealerOdds.h"
+#include "cDealerTotals.h"
 #include "cPayTable.h"
 
 #include <array>
@@ -19,7 +20,7 @@ public:
 
     // The dealer's chances by the cards out of the shoe. They do not depend on the pay table, so
     // analyses of one shoe and up card at different bets may share them.
-    using DealerTotals = std::unordered_map<uint64_t, cDealerOdds::Totals>;
+    using DealerTotals = cDealerTotals;
 
     cUpCardOdds(const cComposition& shoe, int up, const cPayTable& pay, int maxHands,
                 std::shared_ptr<DealerTotals> dealerTotals = nullptr);

@@ -8,7 +8,9 @@ packages=(
     qt6-base-dev qt6-base-private-dev qt6-qpa-plugins
     libsdl2-dev libsdl2-mixer-dev
     libgif-dev espeak-ng sox
-    xvfb xauth x11-apps
+    xvfb xauth x11-apps x11-utils
+    appstream desktop-file-utils lintian dpkg-dev man-db
+    libxcb1-dev libxtst-dev
     fonts-liberation fonts-dejavu-core
     libgtest-dev googletest libbenchmark-dev
     clang libclang-rt-14-dev dieharder

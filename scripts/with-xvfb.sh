@@ -7,7 +7,7 @@ set -euo pipefail
 scratch=$(mktemp -d)
 Xvfb -displayfd 3 -screen 0 1600x1400x24 -nolisten tcp 3>"$scratch/display" 2>"$scratch/log" &
 server=$!
-trap 'kill "$server" 2>/dev/null; wait "$server" 2>/dev/null; rm -rf "$scratch"' EXIT
+trap 'status=$?; kill "$server" 2>/dev/null || true; wait "$server" 2>/dev/null || true; rm -rf "$scratch"; exit $status' EXIT
 for _ in $(seq 100); do
     [ -s "$scratch/display" ] && break
     kill -0 "$server" 2>/dev/null || { cat "$scratch/log" >&2; exit 1; }

@@ -11,6 +11,8 @@ public:
 
     // Plays the file and returns when it has finished or has been cut short, by a newer sound or
     // by `cancel` (a cancel already requested keeps the sound from starting). A file that is
-    // missing or cannot be played sounds a short alert in its place.
+    // missing or cannot be played sounds a short alert in its place. `cancel` is requested from
+    // the user-interface thread, which must not wait: what a stop callback does is only to wake
+    // the player, whose own thread then stops the sound.
     virtual void playFile(const std::string& path, std::stop_token cancel) = 0;
 };

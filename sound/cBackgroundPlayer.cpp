@@ -7,25 +7,65 @@ cBackgroundPlayer::~cBackgroundPlayer()
     stopRun(0);
 }
 
+std::vector<std::stop_source> cBackgroundPlayer::stopSources() const
+{
+    std::vector<std::stop_source> sources;
+    if (busy)
+        sources.push_back(current);
+    for (const Job& job : waiting)
+        sources.push_back(job.stop);
+    return sources;
+}
+
 void cBackgroundPlayer::startRun(Run run)
 {
-    stopRun(0);
-    running.store(true);
-    thread = std::jthread([this, run = std::move(run)](std::stop_token stop) {
-        run(stop);
-        running.store(false);
-    });
+    std::vector<std::stop_source> earlier;
+    {
+        std::lock_guard lock(mutex);
+        earlier = stopSources();
+        waiting.push_back({std::move(run), {}});
+        if (!worker.joinable())
+            worker = std::jthread([this](std::stop_token shutdown) { work(shutdown); });
+    }
+    changed.notify_all();
+    // Outside the lock: a stop request runs the callbacks the run has registered.
+    for (std::stop_source& stop : earlier)
+        stop.request_stop();
+}
+
+void cBackgroundPlayer::work(std::stop_token shutdown)
+{
+    std::unique_lock lock(mutex);
+    for (;;) {
+        if (!changed.wait(lock, shutdown, [this] { return !waiting.empty(); }))
+            return;
+        Job job = std::move(waiting.front());
+        waiting.pop_front();
+        current = job.stop;
+        busy = true;
+        lock.unlock();
+        job.run(job.stop.get_token());
+        lock.lock();
+        busy = false;
+        changed.notify_all();
+    }
 }
 
 bool cBackgroundPlayer::isRunning() const
 {
-    return running.load();
+    std::lock_guard lock(mutex);
+    return busy || !waiting.empty();
 }
 
 void cBackgroundPlayer::stopRun(int32_t)
 {
-    if (thread.joinable()) {
-        thread.request_stop();
-        thread.join();
+    std::vector<std::stop_source> runs;
+    {
+        std::lock_guard lock(mutex);
+        runs = stopSources();
     }
+    for (std::stop_source& stop : runs)
+        stop.request_stop();
+    std::unique_lock lock(mutex);
+    changed.wait(lock, [this] { return !busy && waiting.empty(); });
 }

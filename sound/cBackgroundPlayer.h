@@ -1,13 +1,20 @@
 #pragma once
 
-#include <atomic>
+#include <condition_variable>
 #include <cstdint>
+#include <deque>
 #include <functional>
+#include <mutex>
 #include <stop_token>
 #include <thread>
+#include <vector>
 
-// Runs one job at a time on a thread of its own, for the sound manager's background sounds.
-// Start, ask and stop are called from one thread (the user-interface thread).
+// Runs jobs one at a time on a worker thread of its own, for the sound manager's background
+// sounds. Start, ask and stop are called from one thread (the user-interface thread), and
+// starting never waits: the run in progress is only asked to stop, and the worker lets it finish
+// (however long a slow sound server takes to stop or to open the device) before it starts the
+// next. Runs never overlap and run in the order they were started; a run that a newer one
+// replaced before it began is still called, with its stop already requested.
 class cBackgroundPlayer {
 public:
     using Run = std::function<void(std::stop_token)>;
@@ -15,20 +22,33 @@ public:
     cBackgroundPlayer() = default;
     cBackgroundPlayer(const cBackgroundPlayer&) = delete;
     cBackgroundPlayer& operator=(const cBackgroundPlayer&) = delete;
+    // Stops every run and waits for the worker.
     ~cBackgroundPlayer();
 
-    // Starts `run` on a new thread and returns without waiting for it. A run still in progress
-    // is stopped first, so runs never overlap and the newest request is the one that plays.
+    // Queues `run` and returns at once, asking every earlier run to stop.
     void startRun(Run run);
 
-    // True from startRun until that run has returned.
+    // True from startRun until that run, and every run started after it, has returned.
     bool isRunning() const;
 
-    // Asks the run in progress to stop (through its stop token) and waits until it has returned.
-    // The argument is not used.
+    // Asks every run to stop (through its stop token) and waits until all have returned. The
+    // argument is not used.
     void stopRun(int32_t unused = 0);
 
 private:
-    std::jthread thread;
-    std::atomic<bool> running{false};
+    struct Job {
+        Run run;
+        std::stop_source stop;
+    };
+
+    void work(std::stop_token shutdown);
+    // The stop sources of the run in progress and of the waiting runs.
+    std::vector<std::stop_source> stopSources() const;
+
+    mutable std::mutex mutex;
+    std::condition_variable_any changed;
+    std::deque<Job> waiting;
+    std::stop_source current; // of the run in progress, when `busy`
+    bool busy = false;
+    std::jthread worker; // last, so it has stopped before the rest goes
 };

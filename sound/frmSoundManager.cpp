@@ -95,6 +95,8 @@ void frmSoundManager::pumpTheJam(const std::string& msg)
     currentFile = folder + "/" + std::to_string(fileNumber) + ".wav";
 
     if (msg == "quitting") {
+        // The goodbye plays alone: no background sound may start over it.
+        pThread->stopRun(0);
         playMySound(0);
     } else if (pThread) {
         pThread->startRun([this, file = soundPath(currentFile).string()](std::stop_token stop) {

@@ -14,7 +14,9 @@
 
 // The hidden sound manager: turns a category request ("big win", "startup", ...) into the next
 // WAV file of that category's folder under "<root>/Sounds" and plays it. Every category but
-// "quitting" plays in the background; "quitting" plays on the caller's thread to its end.
+// "quitting" plays in the background, and a request never waits for the audio device: opening it
+// and stopping the sound a new one cuts short happen on the background player's thread.
+// "quitting" plays on the caller's thread to its end.
 // Requests, setPlayStatus and close come from one thread (the user-interface thread).
 class frmSoundManager : public ISoundRequests {
 public:

@@ -1,5 +1,7 @@
 #include "cTableController.h"
 
+#include "SettlementSound.h"
+
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -314,7 +316,7 @@ void cTableController::cmdInsurance_Click()
 
     if (dealerHand.isBlackJack()) {
         showDealerBlackjack();
-        const auto back = saturate(R::returned(R::insuranceReturn, betSize));
+        const long back = R::returned(R::insuranceReturn, betSize);
         ui.lblLastWin.caption = text(back);
         addToBalance(back);
     } else {
@@ -564,22 +566,10 @@ void cTableController::settleSplitHands()
 
 void cTableController::chooseSettlementSound()
 {
-    // The win in tenths of the bet, to the nearest (halves to even).
-    const long w = std::lrint(lastWin / (betSize * 0.1));
-    if (w >= 101) {
-        sound.pumpTheJam("super");
-        return;
-    }
-    if (w >= 51) {
-        sound.pumpTheJam("big win");
-        return;
-    }
-    if (random(4) < soundLevel && w >= 16) {
-        sound.pumpTheJam("small win");
-        return;
-    }
-    if (random(4) < soundLevel && w == 0)
-        sound.pumpTheJam("nothing");
+    const std::string_view category =
+        settlementSound(lastWin, betSize, [this] { return random(4) < soundLevel; });
+    if (!category.empty())
+        sound.pumpTheJam(std::string(category));
 }
 
 void cTableController::resetAfterDeal()
@@ -708,7 +698,7 @@ void cTableController::showCard(std::vector<PicturePlace>& row, size_t slot, con
 
 void cTableController::showCredits() { ui.lblCredits.caption = text(credits); }
 
-void cTableController::addToBalance(int16_t amount)
+void cTableController::addToBalance(long amount)
 {
     const int16_t before = credits;
     credits = saturate(credits + amount);
@@ -721,7 +711,7 @@ void cTableController::tellUnheldReturn()
     if (unheldReturn <= 0)
         return;
     host.messageBox("Your balance is at the table's limit of " +
-                    text(std::numeric_limits<int16_t>::max()) + " credits, so " +
+                    text(R::creditsMax) + " credits, so " +
                     text(unheldReturn) + " credits of this deal's return could not be added to it.");
     unheldReturn = 0;
 }

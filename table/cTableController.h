@@ -90,7 +90,7 @@ private:
     void showCard(std::vector<PicturePlace>& row, size_t slot, const cCard& card);
     void showCredits();
     // Adds a return to the balance; what the 16-bit balance cannot hold is kept to be told.
-    void addToBalance(int16_t amount);
+    void addToBalance(long amount);
     void tellUnheldReturn();
     void showShoeMeter();
     bool isPair(const cHand& hand) const;

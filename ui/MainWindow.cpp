@@ -3,8 +3,10 @@
 #include "TableAccessibility.h"
 #include "cAssetLocator.h"
 #include "cCachedControlStyle.h"
+#include "cPayTable.h"
 #include "cSoundLevelList.h"
 #include "cHintBubble.h"
+#include "cInputFence.h"
 #include "cTableFrame.h"
 #include "cValueBox.h"
 #include "cWindowLook.h"
@@ -32,6 +34,7 @@
 
 #include <algorithm>
 #include <future>
+#include <utility>
 #include <cmath>
 
 namespace {
@@ -193,6 +196,7 @@ MainWindow::MainWindow(ISettingsStore& store, ISoundRequests& sound, RandomSourc
     });
     fontsLoaded = std::async(std::launch::async, [] { QFontDatabase::families(); });
     table = std::make_unique<cTableController>(std::move(random), *this, sound, store);
+    inputFence = std::make_unique<cInputFence>();
     showMessage = [this](const QString& text) {
         QWidget* owner = QApplication::activeModalWidget();
         QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Tanvaro"), text, QMessageBox::Ok,
@@ -313,9 +317,8 @@ void MainWindow::buildLayout()
         }
     }
     picBonus->setAccessibleName(QStringLiteral("Bonus pay table"));
-    picBonus->setAccessibleDescription(QStringLiteral(
-        "7-7-7 of spades pays 3:1. Suited 6-7-8 or 7-7-7 pays 2:1. Mixed 6-7-8 or 7-7-7 pays "
-        "3:2. 7 or more card 21 pays 3:1. 6-card 21 pays 2:1. 5 card 21 pays 3:2."));
+    // The same rows the picture shows, as sentences.
+    picBonus->setAccessibleDescription(QString::fromStdString(cPayTable::spoken()));
 
     frmShoe = new cTableFrame(this);
     frmShoe->setObjectName(QStringLiteral("frmShoe"));
@@ -447,6 +450,7 @@ bool MainWindow::Form_Load()
     laterPictures = paths;
 
     table->startUp();
+    heldTheThread = false; // its repaint comes before the window is shown
 
     cboPlaySounds->clear();
     for (const char* item : soundLevelItems)
@@ -661,10 +665,18 @@ void MainWindow::applyControls()
         for (const auto& [button, control] : buttons) {
             // A focused button that goes away leaves the focus with the window itself until the
             // table names the next one: passed down the tab order during the dealer's turn it
-            // would land on the sound list.
+            // would land on the sound list. A bet button disabled at its limit hands it to the
+            // other bet button instead, so Enter and Tab go on from the bet.
             if (pass == ButtonPass::Losing && button->hasFocus() &&
-                (!control->enabled || !control->visible))
-                setFocus(Qt::OtherFocusReason);
+                (!control->enabled || !control->visible)) {
+                QPushButton* other = button == cmdBetUp     ? cmdBetDown
+                                     : button == cmdBetDown ? cmdBetUp
+                                                            : nullptr;
+                if (other && other->isEnabled() && other->isVisible())
+                    other->setFocus(Qt::OtherFocusReason);
+                else
+                    setFocus(Qt::OtherFocusReason);
+            }
             applyButton(button, *control, pass);
         }
     }
@@ -696,6 +708,7 @@ QWidget* MainWindow::focusWidgetFor(FocusTarget target) const
 
 void MainWindow::repaintNow()
 {
+    heldTheThread = true;
     // Paints what the controls changed, at once, and handles no input: a place just shown posts
     // an UpdateLater of its own, which must be delivered before this window's pending update
     // request paints the changed places (and nothing else of the table).
@@ -706,14 +719,18 @@ void MainWindow::repaintNow()
 
 void MainWindow::sleepMs(int milliseconds)
 {
+    heldTheThread = true;
     if (milliseconds > 0)
         QThread::msleep(static_cast<unsigned long>(milliseconds));
 }
 
 void MainWindow::messageBox(const std::string& text)
 {
-    // A message from inside a handler is about the table as it now stands: show that behind it.
+    // A message from inside a handler is about the table as it now stands: show that behind it,
+    // and let no key pressed during the dealer's drawing dismiss it unread.
     applyControls();
+    if (std::exchange(heldTheThread, false))
+        inputFence->closeNow();
     showMessage(toQt(text));
 }
 
@@ -724,28 +741,35 @@ bool MainWindow::showResetBalanceDialog()
     return dialog.m_reallyReset;
 }
 
+void MainWindow::afterHandler()
+{
+    applyControls();
+    if (std::exchange(heldTheThread, false))
+        inputFence->closeNow();
+}
+
 void MainWindow::closeWindow()
 {
     close();
 }
 
-void MainWindow::cmdPlay_Click() { table->cmdPlay_Click(); applyControls(); }
-void MainWindow::cmdHit_Click() { table->cmdHit_Click(); applyControls(); }
-void MainWindow::cmdStand_Click() { table->cmdStand_Click(); applyControls(); }
-void MainWindow::cmdDoubleDown_Click() { table->cmdDoubleDown_Click(); applyControls(); }
-void MainWindow::cmdSurrender_Click() { table->cmdSurrender_Click(); applyControls(); }
-void MainWindow::cmdSplit_Click() { table->cmdSplit_Click(); applyControls(); }
-void MainWindow::cmdInsurance_Click() { table->cmdInsurance_Click(); applyControls(); }
-void MainWindow::cmdSpeed_Click() { table->cmdSpeed_Click(); applyControls(); }
-void MainWindow::cmdBetUp_Click() { table->cmdBetUp_Click(); applyControls(); }
-void MainWindow::cmdBetDown_Click() { table->cmdBetDown_Click(); applyControls(); }
-void MainWindow::cmdReset_Click() { table->cmdReset_Click(); applyControls(); }
+void MainWindow::cmdPlay_Click() { table->cmdPlay_Click(); afterHandler(); }
+void MainWindow::cmdHit_Click() { table->cmdHit_Click(); afterHandler(); }
+void MainWindow::cmdStand_Click() { table->cmdStand_Click(); afterHandler(); }
+void MainWindow::cmdDoubleDown_Click() { table->cmdDoubleDown_Click(); afterHandler(); }
+void MainWindow::cmdSurrender_Click() { table->cmdSurrender_Click(); afterHandler(); }
+void MainWindow::cmdSplit_Click() { table->cmdSplit_Click(); afterHandler(); }
+void MainWindow::cmdInsurance_Click() { table->cmdInsurance_Click(); afterHandler(); }
+void MainWindow::cmdSpeed_Click() { table->cmdSpeed_Click(); afterHandler(); }
+void MainWindow::cmdBetUp_Click() { table->cmdBetUp_Click(); afterHandler(); }
+void MainWindow::cmdBetDown_Click() { table->cmdBetDown_Click(); afterHandler(); }
+void MainWindow::cmdReset_Click() { table->cmdReset_Click(); afterHandler(); }
 
 void MainWindow::cmdCashOut_Click()
 {
     // The controller closes the window itself once the balance and the level are stored.
     table->cmdCashOut_Click();
-    applyControls();
+    afterHandler();
 }
 
 void MainWindow::cmdAbout_Click()

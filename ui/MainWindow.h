@@ -18,6 +18,7 @@
 #include <unordered_map>
 #include <vector>
 
+class cInputFence;
 class cTableController;
 class cTableFrame;
 class ISettingsStore;
@@ -130,6 +131,9 @@ protected:
 private:
     void buildLayout();
     void applyControls();
+    // The end of every table handler: the widgets follow the controls, and when the handler held
+    // the user-interface thread, the input the player made meanwhile is discarded.
+    void afterHandler();
     void applyPlace(QLabel* label, const PicturePlace& place);
     void applyCardRow(QWidget* frame, std::vector<QLabel*>& labels,
                       const std::vector<PicturePlace>& places, const char* name,
@@ -164,4 +168,6 @@ private:
     // The picture each place shows, as applyPlace keys it, so that an unchanged place is left be.
     std::unordered_map<const QLabel*, int> shownPictures;
     uint32_t focusRequestsSeen = 0;
+    std::unique_ptr<cInputFence> inputFence;
+    bool heldTheThread = false; // a forced repaint or a pause ran inside the current handler
 };

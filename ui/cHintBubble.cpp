@@ -12,6 +12,13 @@
 #include <QShortcut>
 #include <QTimer>
 
+#include <thread>
+
+#ifdef __linux__
+#include <sys/resource.h>
+#include <unistd.h>
+#endif
+
 namespace {
 
 constexpr int gap = 6;        // between the bubble and the buttons
@@ -30,7 +37,8 @@ QAccessibleInterface* bubbleAccessible(const QString& className, QObject* object
 cHintBubble::cHintBubble(QWidget& window, const cTableController& table, QWidget& anchor,
                          std::shared_ptr<cHintAdvisor> advisor)
     : QLabel(&window), window(window), table(table), anchor(anchor),
-      advisor(advisor ? std::move(advisor) : std::make_shared<cHintAdvisor>())
+      advisor(advisor ? std::move(advisor) : std::make_shared<cHintAdvisor>()),
+      readyCheck(new QTimer(this)), stop(std::make_shared<std::atomic<bool>>(false))
 {
     static const bool factoryInstalled = [] {
         QAccessible::installFactory(bubbleAccessible);
@@ -59,6 +67,9 @@ cHintBubble::cHintBubble(QWidget& window, const cTableController& table, QWidget
     escape->setEnabled(false);
     connect(escape, &QShortcut::activated, this, &cHintBubble::dismiss);
 
+    readyCheck->setInterval(readyCheckMs);
+    connect(readyCheck, &QTimer::timeout, this, &cHintBubble::checkReady);
+
     // Any button pressed (by mouse, key or access key) is the next action.
     for (QAbstractButton* button : window.findChildren<QAbstractButton*>())
         connect(button, &QAbstractButton::pressed, this, &cHintBubble::dismiss);
@@ -67,9 +78,7 @@ cHintBubble::cHintBubble(QWidget& window, const cTableController& table, QWidget
 
 cHintBubble::~cHintBubble()
 {
-    stop = true;
-    if (worker.joinable())
-        worker.join();
+    *stop = true;
 }
 
 bool cHintBubble::eventFilter(QObject* watched, QEvent* event)
@@ -83,19 +92,24 @@ bool cHintBubble::eventFilter(QObject* watched, QEvent* event)
 
 void cHintBubble::prepare()
 {
-    if (worker.joinable() || advisor->ready())
+    if (started || advisor->ready())
         return;
-    worker = std::thread([this] {
-        advisor->prepare(&stop);
-        if (!stop)
-            QMetaObject::invokeMethod(this, &cHintBubble::prepared, Qt::QueuedConnection);
-    });
+    started = true;
+    std::thread([advisor = advisor, stop = stop] {
+#ifdef __linux__
+        // Below the window and the sounds: this work is never in a hurry.
+        setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), 10);
+#endif
+        advisor->prepare(stop.get());
+    }).detach();
 }
 
-void cHintBubble::prepared()
+void cHintBubble::checkReady()
 {
-    if (waiting && isVisible()) {
-        waiting = false;
+    if (!waiting) {
+        readyCheck->stop();
+    } else if (advisor->ready()) {
+        readyCheck->stop();
         ask();
     }
 }
@@ -108,6 +122,7 @@ void cHintBubble::ask()
     if (!advisor->ready()) {
         waiting = true;
         prepare();
+        readyCheck->start();
         present(QStringLiteral("Working it out\u2026"));
         return;
     }
@@ -119,6 +134,7 @@ void cHintBubble::ask()
 void cHintBubble::dismiss()
 {
     waiting = false;
+    readyCheck->stop();
     escape->setEnabled(false);
     hide();
 }

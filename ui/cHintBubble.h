@@ -4,11 +4,11 @@
 
 #include <atomic>
 #include <memory>
-#include <thread>
 
 class cHintAdvisor;
 class cTableController;
 class QShortcut;
+class QTimer;
 
 // The hint at the table: F1 at any decision shows a small bubble above the action buttons naming
 // the best play and the expected return of every action on offer; the next button pressed, or
@@ -17,7 +17,8 @@ class QShortcut;
 //
 // The advisor's one-time preparation runs on a thread of its own, started a moment after the
 // window is first shown; a key pressed before it is done shows "Working it out…" and then the
-// hint.
+// hint. The thread shares only the advisor and a stop flag, so closing the window never waits
+// for it.
 class cHintBubble : public QLabel {
     Q_OBJECT
 public:
@@ -28,6 +29,7 @@ public:
     ~cHintBubble() override;
 
     static constexpr int prepareDelayMs = 1000;
+    static constexpr int readyCheckMs = 50; // how often a waiting bubble looks again
 
     // The key's action: the hint for the decision open now.
     void ask();
@@ -43,7 +45,7 @@ protected:
 
 private:
     void present(const QString& text);
-    void prepared();
+    void checkReady();
 
     QWidget& window;
     const cTableController& table;
@@ -51,8 +53,9 @@ private:
     std::shared_ptr<cHintAdvisor> advisor;
     QShortcut* escape;
     QString spoken;
+    QTimer* readyCheck;
     bool waiting = false; // asked before the advisor was ready
     bool shownOnce = false;
-    std::atomic<bool> stop{false};
-    std::thread worker;
+    bool started = false;
+    std::shared_ptr<std::atomic<bool>> stop;
 };

@@ -8,10 +8,11 @@
 // here rather than taking the desktop's.
 //
 // The faces come from fonts-liberation, installed with the game. The layout's boxes were drawn for
-// a narrow bitmap sans: Liberation Sans at 8.25 pt (11 px) runs up to 2 % past the tightest of
-// them, so plain text is set at 7.5 pt (10 px), which leaves at least 10 % to spare in every box.
-// Every face asks for vertical hinting only: its widths are then the face's own at every scale and
-// under every desktop hinting setting, so a text measured to fit fits everywhere.
+// a narrow bitmap sans: Liberation Sans at 8.25 pt (11 px) runs past the tightest of them, so plain
+// text is set at 7.5 pt (10 px), which fills no box beyond 93 %, and the About headings at
+// 11.25 pt rather than 12. Every face asks for vertical hinting only: its widths are then the
+// face's own at every scale and under every desktop hinting setting, so a text measured to fit
+// fits everywhere.
 class cWindowLook {
 public:
     static QFont defaultFont();       // 7.5 pt sans: buttons, frames, the list, plain labels
@@ -19,7 +20,7 @@ public:
     static QFont splitHeaderFont();   // 9.75 pt sans, bold, underlined
     static QFont aboutTitleFont();    // 24 pt serif, bold, underlined
     static QFont aboutVersionFont();  // 18 pt sans
-    static QFont aboutHeadingFont();  // 11.25 pt sans, underlined
+    static QFont aboutHeadingFont();  // 11.25 pt sans, underlined (12 pt overfills its box)
     static QFont aboutNoticeFont();   // 12 pt sans, bold
 
     static QColor tableGreen() { return {0, 76, 7}; }

@@ -1,49 +1,81 @@
 #include "frmAbout.h"
 
 #include "cWindowLook.h"
+#include "model/TableRules.h"
 
 #include <QLabel>
 #include <QPushButton>
+
+#include <numeric>
+#include <vector>
 
 namespace {
 
 struct AboutLabel {
     const char* name;
     QRect place;
-    const char* text;
+    QString text;
     enum Look { Default, Title, Version, Heading, Teal } look;
 };
 
-const AboutLabel aboutLabels[] = {
-    {"Label6", {24, 48, 169, 33}, "Tanvaro!", AboutLabel::Title},
-    {"Label8", {112, 80, 65, 25}, "v 2.9", AboutLabel::Version},
-    {"Label21", {32, 104, 65, 17}, "March 2007", AboutLabel::Default},
-    {"Label3", {8, 136, 217, 25}, "What's different in Tanvaro:", AboutLabel::Heading},
-    {"Label23", {16, 160, 145, 17}, "There are no 10s in the deck!", AboutLabel::Default},
-    {"Label22", {16, 176, 129, 17}, "A player 21 always wins.", AboutLabel::Default},
-    {"Label20", {16, 192, 257, 17}, "Blackjack pays 3:2, but ties a dealer blackjack.",
-     AboutLabel::Default},
-    {"Label19", {16, 208, 209, 17}, "Player may double on any number of cards.", AboutLabel::Default},
-    {"Label5", {16, 224, 249, 17}, "Player may hit and double down after splitting aces",
-     AboutLabel::Default},
-    {"Label4", {16, 240, 209, 17}, "Bonus hands!  (see bonus pay table)", AboutLabel::Default},
-    {"Label24", {16, 256, 297, 17}, "Suited 7-7-7 (not spades) vs a dealer's seven up returns",
-     AboutLabel::Default},
-    {"Label25", {24, 272, 273, 17}, "1000 credits on bets of 5-20, 5000 on bets of 25 or more.",
-     AboutLabel::Default},
-    {"Label14", {48, 296, 161, 25}, "Dealer Hits Soft 17!", AboutLabel::Teal},
-    {"Label13", {8, 328, 169, 25}, "Basic Button Functions:", AboutLabel::Heading},
-    {"Label9", {24, 352, 209, 17}, "+ + / -- -- - Raise or lower your bet by 5", AboutLabel::Default},
-    {"Label11", {24, 368, 337, 17}, "Hit - The current hand gets another card", AboutLabel::Default},
-    {"Label1", {24, 384, 289, 17}, "Stand - Stop adding cards to the current hand",
-     AboutLabel::Default},
-    {"Label10", {24, 400, 289, 17}, "Surrender - Take back half your bet and forfeit the hand",
-     AboutLabel::Default},
-    {"Label7", {24, 416, 329, 17},
-     "Double Down - Double your bet, and add only ONE card to the hand", AboutLabel::Default},
-    {"Label12", {24, 432, 289, 17}, "Click on the CASH OUT button to save the game and Quit",
-     AboutLabel::Default},
-};
+// A win on top of the stake as odds: a blackjack's return of 2.5 times the stake wins "3:2".
+QString oddsOf(TableRules::Return r)
+{
+    const int won = r.halves - TableRules::pushReturn.halves;
+    const int common = std::gcd(won, 2);
+    return QStringLiteral("%1:%2").arg(won / common).arg(2 / common);
+}
+
+// The lines that state a rule or an amount take it from the rules table.
+std::vector<AboutLabel> aboutLabels()
+{
+    using namespace TableRules;
+    static_assert(blackjackTieReturn == pushReturn, "a blackjack against a blackjack ties");
+    static_assert(dealerHitsSoft17);
+    static_assert(sevensAgainstSeven.hand == BonusKind::SevenSevenSevenSuited &&
+                  sevensAgainstSeven.dealerUpCard == Rank::Seven);
+    const auto& prize = sevensAgainstSeven;
+    const QString blackjack = QStringLiteral("Blackjack pays %1, but ties a dealer blackjack.")
+                                  .arg(oddsOf(blackjackReturn));
+    const QString prizes = QStringLiteral("%1 credits on bets of %2-%3, %4 on bets of %5 or more.")
+                               .arg(prize.smallPrize)
+                               .arg(minBet)
+                               .arg(prize.largePrizeFromBet - betStep)
+                               .arg(prize.largePrize)
+                               .arg(prize.largePrizeFromBet);
+    const QString betButtons =
+        QStringLiteral("+ + / -- -- - Raise or lower your bet by %1").arg(betStep);
+    return {
+        {"Label6", {24, 48, 169, 33}, "Tanvaro!", AboutLabel::Title},
+        {"Label8", {112, 80, 65, 25}, "v 2.9", AboutLabel::Version},
+        {"Label21", {32, 104, 65, 17}, "March 2007", AboutLabel::Default},
+        {"Label3", {8, 136, 217, 25}, "What's different in Tanvaro:", AboutLabel::Heading},
+        {"Label23", {16, 160, 145, 17}, "There are no 10s in the deck!", AboutLabel::Default},
+        {"Label22", {16, 176, 129, 17}, "A player 21 always wins.", AboutLabel::Default},
+        {"Label20", {16, 192, 257, 17}, blackjack, AboutLabel::Default},
+        {"Label19", {16, 208, 209, 17}, "Player may double on any number of cards.",
+         AboutLabel::Default},
+        {"Label5", {16, 224, 249, 17}, "Player may hit and double down after splitting aces",
+         AboutLabel::Default},
+        {"Label4", {16, 240, 209, 17}, "Bonus hands!  (see bonus pay table)", AboutLabel::Default},
+        {"Label24", {16, 256, 297, 17}, "Suited 7-7-7 (not spades) vs a dealer's seven up returns",
+         AboutLabel::Default},
+        {"Label25", {24, 272, 273, 17}, prizes, AboutLabel::Default},
+        {"Label14", {48, 296, 161, 25}, "Dealer Hits Soft 17!", AboutLabel::Teal},
+        {"Label13", {8, 328, 169, 25}, "Basic Button Functions:", AboutLabel::Heading},
+        {"Label9", {24, 352, 209, 17}, betButtons, AboutLabel::Default},
+        {"Label11", {24, 368, 337, 17}, "Hit - The current hand gets another card",
+         AboutLabel::Default},
+        {"Label1", {24, 384, 289, 17}, "Stand - Stop adding cards to the current hand",
+         AboutLabel::Default},
+        {"Label10", {24, 400, 289, 17}, "Surrender - Take back half your bet and forfeit the hand",
+         AboutLabel::Default},
+        {"Label7", {24, 416, 329, 17},
+         "Double Down - Double your bet, and add only ONE card to the hand", AboutLabel::Default},
+        {"Label12", {24, 432, 289, 17}, "Click on the CASH OUT button to save the game and Quit",
+         AboutLabel::Default},
+    };
+}
 
 } // namespace
 
@@ -73,8 +105,8 @@ frmAbout::frmAbout(QWidget* parent) : QDialog(parent)
 
     const QColor green(0, 128, 0);
     const QColor teal(0, 128, 128);
-    for (const auto& entry : aboutLabels) {
-        auto* label = new QLabel(QString::fromUtf8(entry.text), this);
+    for (const auto& entry : aboutLabels()) {
+        auto* label = new QLabel(entry.text, this);
         label->setObjectName(QString::fromLatin1(entry.name));
         label->setGeometry(entry.place);
         label->setAlignment(Qt::AlignLeft | Qt::AlignTop);

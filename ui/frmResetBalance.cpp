@@ -4,7 +4,6 @@
 #include "cWindowLook.h"
 #include "table/ISettingsStore.h"
 
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -55,7 +54,9 @@ frmResetBalance::frmResetBalance(ISettingsStore& store, MessageFn message, QWidg
     cmdCancel = new QPushButton(QStringLiteral("&Cancel"), this);
     cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
     cmdCancel->setGeometry(8, 80, 57, 25);
-    cmdCancel->setAutoDefault(false);
+    // OK is the default only while no other button has the focus: Enter presses the focused
+    // button, so Enter on Cancel cancels.
+    cmdCancel->setAutoDefault(true);
 
     setTabOrder(txtCreds, cmdOK);
     setTabOrder(cmdOK, cmdCancel);
@@ -91,18 +92,11 @@ void frmResetBalance::cmdOK_Click()
     accept();
 }
 
-void frmResetBalance::cmdCancel_Click()
-{
-    m_reallyReset = false;
-    reject();
-}
+void frmResetBalance::cmdCancel_Click() { reject(); }
 
-void frmResetBalance::keyPressEvent(QKeyEvent* event)
+void frmResetBalance::reject()
 {
-    // Escape does not dismiss this dialog; only Cancel or the close box do.
-    if (event->key() == Qt::Key_Escape) {
-        event->accept();
-        return;
-    }
-    QDialog::keyPressEvent(event);
+    // Cancel, Escape and the close box all come here: nothing is stored.
+    m_reallyReset = false;
+    QDialog::reject();
 }

@@ -35,9 +35,8 @@ public:
 public slots:
     void cmdOK_Click();
     void cmdCancel_Click();
+    void reject() override; // Cancel, Escape and the close box
 
-protected:
-    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     ISettingsStore& store;

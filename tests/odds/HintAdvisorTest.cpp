@@ -1,5 +1,5 @@
 #include "CardFixtures.h"
-#include "TableFixture.h"
+#include "cRandomDealPlayer.h"
 #include "odds/cDealerOdds.h"
 #include "odds/cHintAdvisor.h"
 #include "odds/cOddsAnalysis.h"
@@ -317,6 +317,31 @@ TEST_F(HintAdvisorTest, OnlyOfferedActionsAtTheTablesBet)
     EXPECT_EQ(atFive.entries[2].action, OddsAction::Surrender);
     EXPECT_NEAR(atFive.valueOf(OddsAction::Surrender), 2 / 5.0 - 1, 1e-12);
     EXPECT_EQ(atFive.best, OddsAction::Hit);
+}
+
+// At every decision of random deals (every action, insurance, surrender and splits) there is a
+// hint, and it is the same whether the advisor kept the hands of earlier hints or starts afresh.
+TEST_F(HintAdvisorTest, RandomDealsGetTheSameHintWarmOrCold)
+{
+    cRandomDealPlayer player(11);
+    int hints = 0;
+    player.beforeEachAction = [&](const cTableController& table) {
+        const auto position = cHintPosition::of(table);
+        ASSERT_TRUE(position.has_value());
+        const auto warm = advisor->advise(*position);
+        advisor->forget();
+        const auto cold = advisor->advise(*position);
+        ASSERT_TRUE(warm && cold);
+        EXPECT_EQ(warm->best, cold->best);
+        ASSERT_EQ(warm->entries.size(), cold->entries.size());
+        for (size_t i = 0; i < warm->entries.size(); ++i)
+            EXPECT_NEAR(warm->entries[i].value, cold->entries[i].value, 1e-12);
+        EXPECT_EQ(warm->insurance.has_value(), cold->insurance.has_value());
+        ++hints;
+    };
+    for (int d = 0; d < 400; ++d)
+        ASSERT_EQ(player.playDeal(), "");
+    EXPECT_GT(hints, 400);
 }
 
 TEST(HintAdvisor, NothingUntilPrepared)

@@ -3,7 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
 #include <future>
+#include <mutex>
+#include <thread>
+#include <utility>
+#include <vector>
 
 TEST(BackgroundPlayer, ReportsARunUntilItReturns)
 {
@@ -58,4 +63,37 @@ TEST(BackgroundPlayer, NewRunStopsTheOneInProgressFirst)
     player.stopRun(0);
     EXPECT_EQ(firstEnded, 1);
     EXPECT_EQ(secondStarted, 2);
+}
+
+TEST(BackgroundPlayer, StartingNeverWaitsForARunToStop)
+{
+    cBackgroundPlayer player;
+    std::promise<void> started;
+    std::vector<std::pair<int, bool>> calls; // run number, stop already requested when called
+    std::mutex callsMutex;
+    auto run = [&](int number) {
+        return [&, number](std::stop_token stop) {
+            {
+                std::lock_guard lock(callsMutex);
+                calls.emplace_back(number, stop.stop_requested());
+            }
+            if (number == 1) {
+                started.set_value();
+                while (!stop.stop_requested())
+                    std::this_thread::yield();
+                std::this_thread::sleep_for(std::chrono::seconds(1)); // a slow stop
+            }
+        };
+    };
+    player.startRun(run(1));
+    started.get_future().wait();
+    const auto start = std::chrono::steady_clock::now();
+    player.startRun(run(2));
+    player.startRun(run(3));
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(200));
+    EXPECT_TRUE(player.isRunning());
+    player.stopRun(0);
+    EXPECT_FALSE(player.isRunning());
+    // In order, one at a time; the run that was replaced before it began is told so at once.
+    EXPECT_EQ(calls, (std::vector<std::pair<int, bool>>{{1, false}, {2, true}, {3, true}}));
 }

@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -50,6 +51,9 @@ public:
 
     const Totals& runTotals() const { return totals; }
     const cTableController& controller() const { return table; }
+
+    // Called at every decision, before the action is chosen (a benchmark asks for hints there).
+    std::function<void(const cTableController&)> beforeEachAction;
 
 private:
     static cCard cardOf(const Picture& picture)
@@ -123,6 +127,8 @@ private:
         for (int actions = 0; table.isDealInProgress(); ++actions) {
             if (actions > 200)
                 return "the deal never ends";
+            if (beforeEachAction)
+                beforeEachAction(table);
             std::vector<char> options;
             if (ui.cmdHit.enabled)
                 options.insert(options.end(), 3, 'H');

@@ -473,3 +473,27 @@ TEST(Table, AReturnTheBalanceCannotHoldIsToldOnceAfterTheDeal)
         EXPECT_TRUE(s.host.messages.empty());
     }
 }
+
+TEST(Table, ABlackjackEndingLeavesTheShoeMeterAlone)
+{
+    const std::initializer_list<const char*> deals[] = {
+        {"9s", "1h", "13d", "12c"},                  // the player's blackjack at the opening
+        {"13s", "8h", "1d", "8c"},                   // the dealer's, found by the first action
+    };
+    for (const auto& cards : deals) {
+        StackedTable s;
+        s.start();
+        s.stack({"13s", "7h", "12d", "13c"}); // a settled deal first moves the meter to 99
+        s.table.cmdPlay_Click();
+        s.table.cmdStand_Click();
+        ASSERT_EQ(s.ui().pbShoe, 99);
+        s.stack(cards);
+        s.table.cmdPlay_Click();
+        if (s.table.isDealInProgress())
+            s.table.cmdHit_Click();
+        ASSERT_FALSE(s.table.isDealInProgress());
+        EXPECT_EQ(s.table.getShoe().getCardsRemaining(), 280);
+        EXPECT_EQ(s.ui().pbShoe, 99) << *cards.begin();
+        EXPECT_EQ(s.ui().frmShoe.caption, "Remaining Shoe %: 99");
+    }
+}

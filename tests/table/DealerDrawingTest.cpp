@@ -89,3 +89,28 @@ TEST(DealerDrawing, EveryRepaintShowsTheHandEndedAndNoOfferLeft)
         s.expectBettingState();
     }
 }
+
+TEST_F(TableTest, ADealerRowOfNineCardsShowsEveryCard)
+{
+    start();
+    // Dealer 2 and 2, then A A A 5 A A 3: a soft 17 drawn on, a hard 12 and the ninth card to 17.
+    stack({"2s", "13h", "2d", "12c", "1s", "1h", "1d", "5c", "1c", "1s", "3h"});
+    int repaints = 0;
+    host.onRepaint = [&] { ++repaints; };
+    table.cmdPlay_Click();
+    table.cmdStand_Click();
+    ASSERT_EQ(table.getDealerHand().numberOfCardsInHand(), 9);
+    ASSERT_EQ(ui().dealerCard.size(), 9u);
+    for (const PicturePlace& place : ui().dealerCard)
+        EXPECT_TRUE(place.visible);
+    EXPECT_EQ(ui().dealerCard[8].picture, (Picture{PictureRole::Card, 13 + 2})); // 3h
+    EXPECT_EQ(ui().lblDealerTotal.caption, "17");
+    EXPECT_EQ(repaints, 7) << "one repaint per drawn card";
+    EXPECT_EQ(result(), PictureRole::Win);
+    EXPECT_EQ(lastWin(), "20");
+
+    stack({"9s", "13h", "13d", "12c"});
+    table.cmdPlay_Click();
+    EXPECT_EQ(ui().dealerCard.size(), 8u) << "the next deal starts with eight places";
+    EXPECT_FALSE(ui().dealerCard[2].visible);
+}

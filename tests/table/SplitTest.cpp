@@ -179,7 +179,7 @@ TEST_F(TableTest, SplitIsOfferedOnlyWhileTheDealHoldsFewerThanFiveHands)
     expectBettingState();
 }
 
-TEST_F(TableTest, AWaitingPairComingIntoPlayAtTheLimitIsNotOfferedASplit)
+TEST_F(TableTest, AWaitingPairComingIntoPlayIsOfferedASplitOnlyBelowFiveHands)
 {
     start();
     // Three splits make four hands; the first split-off eight then draws another eight.
@@ -192,4 +192,59 @@ TEST_F(TableTest, AWaitingPairComingIntoPlayAtTheLimitIsNotOfferedASplit)
     table.cmdStand_Click();
     EXPECT_EQ(ui().lblPlayerTotal1.caption, "16"); // 8h + 8c: a pair, with four hands in the deal
     EXPECT_TRUE(ui().cmdSplit.visible) << "four hands in all: one more split fits";
+}
+
+TEST_F(TableTest, AWaitingPairComingIntoPlayWithFiveHandsIsRefused)
+{
+    start();
+    // Four splits make five hands: the waiting 8h, 8c, 8s, 8d and the kept 8h + 13h.
+    stack({"13s", "8h", "9d", "8c", "8s", "8d", "8h", "13h", "8c"});
+    table.cmdPlay_Click();
+    for (int split = 0; split < 4; ++split)
+        table.cmdSplit_Click();
+    ASSERT_EQ(table.waitingSplitHands(), 4);
+    table.cmdStand_Click();
+    EXPECT_EQ(ui().lblPlayerTotal1.caption, "16"); // 8h + 8c
+    EXPECT_FALSE(ui().cmdSplit.visible) << "a sixth hand would have no frame to go to";
+    EXPECT_EQ(ui().focus, FocusTarget::cmdHit);
+}
+
+TEST_F(TableTest, AHitThatEndsASplitHandLeavesTheNextHandItsOwnSplitOffer)
+{
+    struct Case {
+        const char* name;
+        std::initializer_list<const char*> cards;
+        int splits;
+        const char* actions; // before the hit that ends a hand: S stand, H hit
+    };
+    const Case cases[] = {
+        // The kept 8c + 13h busts; the waiting 8h draws 8s.
+        {"kept hand busts", {"13s", "8h", "9d", "8c", "13h", "12d", "8s"}, 1, ""},
+        // Split twice; the kept hand stands, the first split-off eight reaches 21 by a hit and
+        // the second draws 8h.
+        {"later hand hits to 21",
+         {"13s", "8h", "9d", "8c", "8s", "13h", "5d", "8d", "8h"}, 2, "S"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        StackedTable s;
+        s.start();
+        s.stack(c.cards);
+        s.table.cmdPlay_Click();
+        for (int i = 0; i < c.splits; ++i)
+            s.table.cmdSplit_Click();
+        for (const char* a = c.actions; *a; ++a)
+            *a == 'S' ? s.table.cmdStand_Click() : s.table.cmdHit_Click();
+        ASSERT_FALSE(s.ui().cmdSplit.visible);
+        const int frames = s.table.getSplitIndex();
+        s.table.cmdHit_Click();
+        EXPECT_EQ(s.table.getSplitIndex(), frames + 1) << "the hand went into its frame";
+        EXPECT_EQ(s.ui().lblPlayerTotal1.caption, "16");
+        EXPECT_TRUE(s.ui().cmdSplit.visible);
+        EXPECT_EQ(s.ui().focus, FocusTarget::cmdSplit);
+        EXPECT_FALSE(s.ui().cmdSurrender.enabled);
+        EXPECT_FALSE(s.ui().cmdInsurance.visible);
+        EXPECT_TRUE(s.ui().cmdHit.enabled && s.ui().cmdStand.enabled);
+        EXPECT_TRUE(s.stacked.exhausted());
+    }
 }

@@ -249,4 +249,20 @@ TEST_F(Accessibility, TheSpeedButtonSaysThePace)
     }
 }
 
+TEST_F(Accessibility, ThePayTableSaysWhatEachHandReturns)
+{
+    MainWindow& w = start();
+    const QString said = reader(w.picBonus)->text(QAccessible::Description);
+    for (const char* row : {"Spades 6-7-8 or 7-7-7 returns 3 times the bet",
+                            "Suited 6-7-8 or 7-7-7, not spades, returns 2 times the bet",
+                            "6-card 21 returns 3 times the bet",
+                            "7 or more card 21 returns 2 times the bet",
+                            "5-card 21 returns 1.5 times the bet",
+                            "Mixed 6-7-8 or 7-7-7 returns 1.5 times the bet"})
+        EXPECT_TRUE(said.contains(QString::fromLatin1(row))) << row << " in " << said.toStdString();
+    EXPECT_TRUE(said.contains(QStringLiteral("1000"))) << said.toStdString();
+    EXPECT_TRUE(said.contains(QStringLiteral("5000"))) << said.toStdString();
+    EXPECT_FALSE(said.contains(QStringLiteral("3:2"))) << said.toStdString();
+}
+
 } // namespace

@@ -365,6 +365,25 @@ TEST_F(MainWindowTest, BetButtonsStopAtTheLimits)
     EXPECT_TRUE(w.cmdBetDown->isEnabled());
 }
 
+TEST_F(MainWindowTest, AtALimitTheFocusMovesToTheOtherBetButton)
+{
+    MainWindow& w = start();
+    ASSERT_EQ(QApplication::focusWidget(), w.cmdBetUp);
+    for (int i = 0; i < 18; ++i) // 10 up to 100
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_EQ(text("lblBet"), QStringLiteral("100"));
+    EXPECT_FALSE(w.cmdBetUp->isEnabled());
+    EXPECT_EQ(QApplication::focusWidget(), w.cmdBetDown);
+
+    for (int i = 0; i < 19; ++i) // and down to 5
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_EQ(text("lblBet"), QStringLiteral("5"));
+    EXPECT_FALSE(w.cmdBetDown->isEnabled());
+    EXPECT_EQ(QApplication::focusWidget(), w.cmdBetUp);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    EXPECT_EQ(text("lblBet"), QStringLiteral("10"));
+}
+
 TEST_F(MainWindowTest, AWholeDealThroughTheWindow)
 {
     // Dealer's hole card, player, dealer's up card, player, then the player's hit and the dealer's

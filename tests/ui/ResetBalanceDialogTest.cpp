@@ -116,14 +116,50 @@ TEST_F(ResetBalanceDialogBehaviour, EnterPressesOk)
     EXPECT_FALSE(dialog.isVisible());
 }
 
-TEST_F(ResetBalanceDialogBehaviour, EscapeDoesNotCancel)
+TEST_F(ResetBalanceDialogBehaviour, EnterOnAFocusedCancelAndEscapeBothCancel)
+{
+    struct Way {
+        const char* name;
+        int tabs;     // from the entry: 1 reaches OK, 2 Cancel
+        Qt::Key key;
+    };
+    for (const Way& way : {Way{"Enter on Cancel", 2, Qt::Key_Return},
+                           Way{"keypad Enter on Cancel", 2, Qt::Key_Enter},
+                           Way{"Escape in the entry", 0, Qt::Key_Escape},
+                           Way{"Escape on OK", 1, Qt::Key_Escape}}) {
+        SCOPED_TRACE(way.name);
+        store.balance = 1234;
+        store.writes.clear();
+        frmResetBalance dialog(store, recorder);
+        dialog.show();
+        QApplication::setActiveWindow(&dialog);
+        QTest::keyClicks(dialog.txtCreds, QStringLiteral("5"));
+        for (int i = 0; i < way.tabs; ++i)
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        if (way.tabs == 2) {
+            ASSERT_EQ(QApplication::focusWidget(), dialog.cmdCancel);
+        }
+        QTest::keyClick(QApplication::focusWidget(), way.key);
+        EXPECT_FALSE(dialog.isVisible());
+        EXPECT_FALSE(dialog.m_reallyReset);
+        EXPECT_EQ(dialog.result(), QDialog::Rejected);
+        EXPECT_EQ(store.balance, 1234);
+        EXPECT_TRUE(store.writes.empty());
+        EXPECT_TRUE(messages.isEmpty());
+    }
+}
+
+TEST_F(ResetBalanceDialogBehaviour, EnterOnAFocusedOkStillStores)
 {
     frmResetBalance dialog(store, recorder);
     dialog.show();
+    QApplication::setActiveWindow(&dialog);
     QTest::keyClicks(dialog.txtCreds, QStringLiteral("300"));
-    QTest::keyClick(dialog.txtCreds, Qt::Key_Escape);
-    EXPECT_TRUE(dialog.isVisible());
-    EXPECT_TRUE(store.writes.empty());
+    QTest::keyClick(dialog.txtCreds, Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), dialog.cmdOK);
+    QTest::keyClick(dialog.cmdOK, Qt::Key_Return);
+    EXPECT_EQ(store.balance, 300);
+    EXPECT_TRUE(dialog.m_reallyReset);
 }
 
 TEST_F(ResetBalanceDialogBehaviour, CancelAndCloseBoxStoreNothing)

@@ -1,9 +1,12 @@
 #include "cTablePainter.h"
 
+#include "ui/cPayTable.h"
+
 #include <QFont>
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPainterPath>
+#include <QRegularExpression>
 
 #include <algorithm>
 #include <cmath>
@@ -168,7 +171,7 @@ QImage cTablePainter::background(int scale)
 
 QImage cTablePainter::payTable(int scale)
 {
-    constexpr int w = 179, h = 206, bar = 26, row = 30;
+    constexpr int w = 179, h = 206, bar = 26, margin = 5;
     QImage image(w * scale, h * scale, QImage::Format_RGB32);
     image.fill(Qt::white);
     QPainter p(&image);
@@ -184,55 +187,103 @@ QImage cTablePainter::payTable(int scale)
     p.setPen(Qt::white);
     p.drawText(QRect(0, 0, w, bar), Qt::AlignCenter, QStringLiteral("Bonus Hands"));
 
-    // Each row is a run of coloured pieces: ink, red ranks, blue ratio.
+    // Each row is two lines of coloured pieces: the hand, its card ranks in red, and what it
+    // returns, right-aligned, with the amounts in blue.
     const QColor ink(0, 0, 0), red(200, 16, 30), blue(20, 50, 200);
     struct Piece {
         QString text;
         QColor colour;
         bool bold;
     };
-    const std::vector<std::vector<Piece>> rows = {
-        {{"7-7-7 of spades pays ", ink, false}, {"3:1", blue, true}},
-        {{"Suited ", ink, false}, {"6-7-8", red, false}, {" or ", ink, false}, {"7-7-7", red, false},
-         {" pays ", ink, false}, {"2:1", blue, true}},
-        {{"Mixed ", ink, false}, {"6", red, false}, {"-7-", ink, false}, {"8", red, false},
-         {" or ", ink, false}, {"7", red, false}, {"-7-", ink, false}, {"7", red, false},
-         {" pays ", ink, false}, {"3:2", blue, true}},
-        {{"7 or more card 21 pays ", ink, false}, {"3:1", blue, true}},
-        {{"6-card 21 pays ", ink, false}, {"2:1", blue, true}},
-        {{"5 card 21 pays ", ink, false}, {"3:2", blue, true}},
+    using Line = std::vector<Piece>;
+    auto handLine = [&](const cPayTable::Row& row) {
+        Line line;
+        const QString hand = QString::fromStdString(row.hand);
+        const QRegularExpression ranks(QStringLiteral("\\d-\\d-\\d"));
+        qsizetype at = 0;
+        for (auto match = ranks.globalMatch(hand); match.hasNext();) {
+            const auto found = match.next();
+            if (found.capturedStart() > at)
+                line.push_back({hand.mid(at, found.capturedStart() - at), ink, false});
+            const QString group = found.captured();
+            switch (row.ranks) {
+            case cPayTable::Ranks::Plain:
+                line.push_back({group, ink, false});
+                break;
+            case cPayTable::Ranks::Red:
+                line.push_back({group, red, false});
+                break;
+            case cPayTable::Ranks::Alternating: // first and last rank red, the middle one not
+                line.push_back({group.left(1), red, false});
+                line.push_back({group.mid(1, 3), ink, false});
+                line.push_back({group.right(1), red, false});
+                break;
+            }
+            at = found.capturedEnd();
+        }
+        if (at < hand.size())
+            line.push_back({hand.mid(at), ink, false});
+        return line;
     };
+    auto returnLine = [&](const cPayTable::Row& row) {
+        Line line;
+        for (const auto& piece : row.shown)
+            line.push_back(
+                {QString::fromStdString(piece.text), piece.amount ? blue : ink, piece.amount});
+        return line;
+    };
+    const auto rows = cPayTable::rows();
+    std::vector<std::pair<Line, Line>> lines;
+    for (const auto& row : rows)
+        lines.emplace_back(handLine(row), returnLine(row));
+
     auto fontFor = [](int px, bool bold) {
         QFont f(QStringLiteral("Liberation Sans"));
         f.setPixelSize(px);
         f.setBold(bold);
         return f;
     };
-    auto widthOf = [&](const std::vector<Piece>& r, int px) {
+    auto widthOf = [&](const Line& line, int px) {
         double total = 0;
-        for (const Piece& piece : r)
+        for (const Piece& piece : line)
             total += QFontMetricsF(fontFor(px, piece.bold)).horizontalAdvance(piece.text);
         return total;
     };
-    // One size for every row: the largest at which the widest row fits.
+    // One size for every line: the largest at which the widest line fits and two lines fit a row.
+    const double rowHeight = static_cast<double>(h - bar) / static_cast<double>(rows.size());
+    auto fits = [&](int px) {
+        if (2 * QFontMetricsF(fontFor(px, true)).height() > rowHeight)
+            return false;
+        return std::all_of(lines.begin(), lines.end(), [&](const auto& pair) {
+            return std::max(widthOf(pair.first, px), widthOf(pair.second, px)) <= w - 2 * margin;
+        });
+    };
     int px = 14;
-    while (px > 7 && std::any_of(rows.begin(), rows.end(), [&](const auto& r) { return widthOf(r, px) > w - 8; }))
+    while (px > 7 && !fits(px))
         --px;
 
-    for (size_t i = 0; i < rows.size(); ++i) {
-        const int top = bar + static_cast<int>(i) * row;
-        if (i > 0)
-            p.fillRect(4, top, w - 8, 1, QColor(170, 170, 170));
-        double x = 5;
-        const QFontMetricsF m(fontFor(px, false));
-        const double baseline = top + row / 2.0 + (m.ascent() - m.descent()) / 2.0;
-        for (const Piece& piece : rows[i]) {
+    auto draw = [&](const Line& line, double x, double baseline) {
+        for (const Piece& piece : line) {
             const QFont f = fontFor(px, piece.bold);
             p.setFont(f);
             p.setPen(piece.colour);
             p.drawText(QPointF(x, baseline), piece.text);
             x += QFontMetricsF(f).horizontalAdvance(piece.text);
         }
+    };
+    const QFontMetricsF m(fontFor(px, false));
+    for (size_t i = 0; i < lines.size(); ++i) {
+        auto edge = [&](size_t k) {
+            return bar + static_cast<int>(std::lround(rowHeight * static_cast<double>(k)));
+        };
+        const int top = edge(i), bottom = edge(i + 1);
+        if (i > 0)
+            p.fillRect(4, top, w - 8, 1, QColor(170, 170, 170));
+        // The two lines centred in the row, a rule's width below its top.
+        const double block = 2 * m.height();
+        const double first = top + 1 + (bottom - top - 1 - block) / 2 + m.ascent();
+        draw(lines[i].first, margin, first);
+        draw(lines[i].second, w - margin - widthOf(lines[i].second, px), first + m.height());
     }
     return image;
 }
