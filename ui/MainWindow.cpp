@@ -5,7 +5,7 @@
 #include "cCachedControlStyle.h"
 #include "cHintBubble.h"
 #include "cInputFence.h"
-#include "cPayTable.h"
+#include "cPayTableWording.h"
 #include "cSoundLevelList.h"
 #include "cTableFrame.h"
 #include "cValueBox.h"
@@ -318,7 +318,7 @@ void MainWindow::buildLayout()
     }
     picBonus->setAccessibleName(QStringLiteral("Bonus pay table"));
     // The same rows the picture shows, as sentences.
-    picBonus->setAccessibleDescription(QString::fromStdString(cPayTable::spoken()));
+    picBonus->setAccessibleDescription(QString::fromStdString(cPayTableWording::spoken()));
 
     frmShoe = new cTableFrame(this);
     frmShoe->setObjectName(QStringLiteral("frmShoe"));

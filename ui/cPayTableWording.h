@@ -9,7 +9,7 @@
 // and the window gives them to assistive tools. Every row says what its hands return, the bet
 // included, exactly as the table pays it ("returns 3 × bet"; a ratio such as 3:2 would read as a
 // win on top of the bet). Header-only, so that the picture tool needs nothing of the window.
-class cPayTable {
+class cPayTableWording {
 public:
     // How the picture inks the card ranks named in a row's hand.
     enum class Ranks { Plain, Red, Alternating };

@@ -31,7 +31,7 @@ std::vector<PictureCase> allPictures()
     BJ_utils::initDeck();
     std::vector<PictureCase> list;
     for (const cCard& card : BJ_utils::deck) {
-        const QString name = QString::fromStdString(card.toString()) + ".gif";
+        const QString name = QString::fromStdString(cardPictureFile(card));
         list.push_back({"Cards/" + name, QSize(93, 136)});
         list.push_back({"Cards/small cards/" + name, QSize(17, 33)});
     }

@@ -1,6 +1,6 @@
 #include "cTablePainter.h"
 
-#include "ui/cPayTable.h"
+#include "ui/cPayTableWording.h"
 
 #include <QFont>
 #include <QFontMetricsF>
@@ -196,7 +196,7 @@ QImage cTablePainter::payTable(int scale)
         bool bold;
     };
     using Line = std::vector<Piece>;
-    auto handLine = [&](const cPayTable::Row& row) {
+    auto handLine = [&](const cPayTableWording::Row& row) {
         Line line;
         const QString hand = QString::fromStdString(row.hand);
         const QRegularExpression ranks(QStringLiteral("\\d-\\d-\\d"));
@@ -207,13 +207,13 @@ QImage cTablePainter::payTable(int scale)
                 line.push_back({hand.mid(at, found.capturedStart() - at), ink, false});
             const QString group = found.captured();
             switch (row.ranks) {
-            case cPayTable::Ranks::Plain:
+            case cPayTableWording::Ranks::Plain:
                 line.push_back({group, ink, false});
                 break;
-            case cPayTable::Ranks::Red:
+            case cPayTableWording::Ranks::Red:
                 line.push_back({group, red, false});
                 break;
-            case cPayTable::Ranks::Alternating: // first and last rank red, the middle one not
+            case cPayTableWording::Ranks::Alternating: // first and last rank red, the middle one not
                 line.push_back({group.left(1), red, false});
                 line.push_back({group.mid(1, 3), ink, false});
                 line.push_back({group.right(1), red, false});
@@ -225,14 +225,14 @@ QImage cTablePainter::payTable(int scale)
             line.push_back({hand.mid(at), ink, false});
         return line;
     };
-    auto returnLine = [&](const cPayTable::Row& row) {
+    auto returnLine = [&](const cPayTableWording::Row& row) {
         Line line;
         for (const auto& piece : row.shown)
             line.push_back(
                 {QString::fromStdString(piece.text), piece.amount ? blue : ink, piece.amount});
         return line;
     };
-    const auto rows = cPayTable::rows();
+    const auto rows = cPayTableWording::rows();
     std::vector<std::pair<Line, Line>> lines;
     for (const auto& row : rows)
         lines.emplace_back(handLine(row), returnLine(row));
