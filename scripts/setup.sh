@@ -8,6 +8,7 @@ set -euo pipefail
 game=(
     g++ cmake ninja-build pkg-config
     qt6-base-dev qt6-qpa-plugins
+    libqt6sql6-sqlite qt6-charts-dev
     libsdl2-dev libsdl2-mixer-dev
     libx11-dev libxcb1-dev
     fonts-liberation fonts-dejavu-core
@@ -18,6 +19,8 @@ everything_else=(
     xvfb xauth x11-apps x11-utils
     appstream desktop-file-utils lintian dpkg-dev man-db
     libxtst-dev
+    dbus at-spi2-core python3-pyatspi orca speech-dispatcher
+    qt6-wayland weston
     libgtest-dev googletest libbenchmark-dev
     clang libclang-rt-14-dev dieharder
 )
