@@ -5,7 +5,6 @@
 #include "cCachedControlStyle.h"
 #include "cHintBubble.h"
 #include "cInputFence.h"
-#include "cPayTableWording.h"
 #include "cSoundLevelList.h"
 #include "cTableFrame.h"
 #include "cValueBox.h"
@@ -16,6 +15,7 @@
 #include "table/ISettingsStore.h"
 #include "table/ISoundRequests.h"
 #include "table/cTableController.h"
+#include "text/cPayTableWording.h"
 
 #include <QApplication>
 #include <QCloseEvent>
