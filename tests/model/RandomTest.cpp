@@ -53,8 +53,8 @@ cRandomGenerator generatorBefore(uint64_t top24)
 
 TEST(Random, TheExtremeDrawsGiveTheEndsOfTheRange)
 {
-    // The largest draw below 1 times 312 rounds to 312 in single precision; the range mapping
-    // must still give 312, never 313. The smallest draw, 0, gives 1.
+    // The largest draw, just below 1, gives n and never n + 1 (as a product rounded rather than
+    // cut would); the smallest, 0, gives 1 and never 0.
     const cRandomGenerator highest = generatorBefore(0xFFFFFF);
     const cRandomGenerator lowest = generatorBefore(0);
     for (int16_t n : {1, 4, 52, 312, 4095, 32767}) {
