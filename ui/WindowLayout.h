@@ -46,7 +46,8 @@ struct Control {
     Kind kind;
     QRect place;
     const char* in;       // the frame it stands in, by name; null: the window
-    int tab;              // the design's tab number; the focus moves among buttons and the list by it
+    int tab;              // the design's tab number; the focus moves among buttons and the list by
+                          // it, rows of equal numbers in their order here
     Member member;
     Driven driven;        // nothing: the window alone sets the control
     const char* caption;  // the caption of a control the table does not drive
