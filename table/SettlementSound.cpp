@@ -1,5 +1,7 @@
 #include "SettlementSound.h"
 
+#include "model/TableRules.h"
+
 #include <cmath>
 
 std::string_view settlementSound(int16_t lastWin, int16_t betSize,
@@ -7,11 +9,12 @@ std::string_view settlementSound(int16_t lastWin, int16_t betSize,
 {
     // The return in tenths of the bet, to the nearest (halves to even).
     const long w = std::lrint(lastWin / (betSize * 0.1));
-    if (w >= 101)
+    namespace R = TableRules;
+    if (w >= R::superFromTenths)
         return "super";
-    if (w >= 51)
+    if (w >= R::bigWinFromTenths)
         return "big win";
-    if (gatePasses() && w >= 16)
+    if (gatePasses() && w >= R::smallWinFromTenths)
         return "small win";
     if (gatePasses() && w == 0)
         return "nothing";

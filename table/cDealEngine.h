@@ -31,21 +31,22 @@ public:
     // `random` deals the shoe and draws the settlement's sound gate, from one stream.
     explicit cDealEngine(RandomSource random);
 
-    // Lays the shoe and sets the balance, the sound level and the default bet.
-    void startUp(int16_t balance, int16_t soundLevel);
+    // Lays the shoe and sets the balance and the sound level from what the store holds (an empty
+    // store reads as 0), and the default bet.
+    void startUp(int16_t storedBalance, int16_t storedSoundLevel);
 
-    // Each operation clears the events and records its own.
-    bool play(); // false (and nothing happens) when the balance is below the bet
-    void hit();
-    void stand();
-    void doubleDown();
-    void split();
-    void insurance();
-    void surrender();
-
-    bool raiseBet(); // one step up to the largest bet; false when already there
-    bool lowerBet();
-    void setCredits(int16_t balance) { credits = balance; }
+    // Each operation clears the events and, when done, records its own. An operation that is not
+    // on offer (offers()) is refused: it changes nothing and records nothing.
+    ActionResult play(); // also TooFewCredits when the balance is below the bet
+    ActionResult hit();
+    ActionResult stand();
+    ActionResult doubleDown();
+    ActionResult split();
+    ActionResult insurance();
+    ActionResult surrender();
+    ActionResult raiseBet(); // one step up; not on offer at the largest bet or during a deal
+    ActionResult lowerBet();
+    ActionResult setCredits(int16_t balance); // between deals only (Play on offer)
     void setSoundLevel(int16_t level) { soundLevel = level; }
 
     const std::vector<DealEvent>& events() const { return recorded; }
@@ -77,9 +78,12 @@ public:
 
 private:
     DealEvent& record(DealEventKind kind);
+    void offerBetweenDeals();
+    void compareHand(int16_t total, int16_t stake, HandOutcome& outcome, long& returned) const;
     void addToBalance(long amount);
     void reportUnheldReturn();
     void withdrawEarlyOffers();
+    void withdrawPlayerOffers();
     bool pendingDealerBlackjack();
     void dealerBlackjackFound();
     int16_t hitSteps();
