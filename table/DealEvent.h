@@ -3,10 +3,10 @@
 #include "model/TableRules.h"
 #include "model/cCard.h"
 #include "model/cHand.h"
+#include "SoundCategoryId.h"
 
 #include <array>
 #include <cstdint>
-#include <string_view>
 
 // What the deal engine reports of one operation, in the order it happened. Each event carries the
 // facts a listener needs (cards, totals, stakes, returns, the offers and the phase as they stand
@@ -98,7 +98,7 @@ struct DealEvent {
     DealEventKind kind{};
     HandOutcome outcome = HandOutcome::None;
     TableRules::BonusKind bonus = TableRules::BonusKind::None;
-    std::string_view sound; // the category asked for, by the sound manager's name of it
+    SoundCategoryId sound = SoundCategoryId::Startup; // SoundAsked: the category asked for
     int16_t slot = 0;
     int16_t total = 0;
     int16_t amount = 0;

@@ -323,7 +323,7 @@ ActionResult cDealEngine::surrender()
     DealEvent& surrendered = record(DealEventKind::Surrendered);
     surrendered.amount = refund;
     surrendered.outcome = HandOutcome::Surrendered;
-    record(DealEventKind::SoundAsked).sound = "surrender";
+    record(DealEventKind::SoundAsked).sound = SoundCategoryId::Surrender;
     return ActionResult::Done;
 }
 
@@ -433,9 +433,8 @@ void cDealEngine::settleDeal(bool surrendered)
     offerBetweenDeals();
     record(DealEventKind::DealSettled).card = dealerHand.getCard(1);
     if (!surrendered) {
-        const std::string_view sound = chooseSettlementSound();
-        if (!sound.empty())
-            record(DealEventKind::SoundAsked).sound = sound;
+        if (const auto sound = chooseSettlementSound())
+            record(DealEventKind::SoundAsked).sound = *sound;
     }
     totalBet = 0;
     lastWin = 0;
@@ -514,7 +513,7 @@ void cDealEngine::settleSplitHands()
     }
 }
 
-std::string_view cDealEngine::chooseSettlementSound()
+std::optional<SoundCategoryId> cDealEngine::chooseSettlementSound()
 {
     return settlementSound(lastWin, betSize,
                            [this] { return shoe.draw(R::soundGateRange) < soundLevel; });

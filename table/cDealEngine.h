@@ -8,6 +8,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <memory>
 #include <vector>
 
@@ -93,7 +94,7 @@ private:
     void settleHand();
     void payBonus(TableRules::BonusKind kind);
     void settleSplitHands();
-    std::string_view chooseSettlementSound();
+    std::optional<SoundCategoryId> chooseSettlementSound();
     void endDeal();
     bool isPair(const cHand& hand) const;
     bool splitAllowed() const;

@@ -36,7 +36,7 @@ void cTableController::startUp()
     const int16_t storedBalance = store.readBalance();
     deal.startUp(storedBalance, storedLevel);
     sound.setPlayStatus(deal.getSoundLevel() > 0);
-    sound.pumpTheJam("startup");
+    sound.pumpTheJam(SoundCategoryId::Startup);
     showCredits(deal.getCredits());
 
     showShoeMeter();
@@ -268,7 +268,7 @@ void cTableController::showEvent(const DealEvent& e)
         break;
     }
     case DealEventKind::SoundAsked:
-        askSound(e.sound);
+        sound.pumpTheJam(e.sound);
         break;
     case DealEventKind::DealSettled:
         showSettlement(e);
@@ -345,8 +345,6 @@ void cTableController::showSettlement(const DealEvent& e)
     ui.dealerCard[0] = {cardPicture(e.card), true};
 }
 
-void cTableController::askSound(std::string_view category) { sound.pumpTheJam(std::string(category)); }
-
 // ---------------------------------------------------------------------------------------------
 // Offers, bet size, balance
 
@@ -402,14 +400,14 @@ void cTableController::cmdReset_Click()
 {
     if (host.showResetBalanceDialog() &&
         deal.setCredits(store.readBalance()) == ActionResult::Done) {
-        sound.pumpTheJam("reset creds");
+        sound.pumpTheJam(SoundCategoryId::ResetCreds);
     }
     showCredits(deal.getCredits());
 }
 
 bool cTableController::cmdCashOut_Click()
 {
-    sound.pumpTheJam("quitting");
+    sound.pumpTheJam(SoundCategoryId::Quitting);
     const bool balanceSaved = store.writeBalance(deal.getCredits());
     const bool levelSaved = store.writeSoundLevel(deal.getSoundLevel());
     if (!balanceSaved || !levelSaved) {

@@ -87,7 +87,6 @@ private:
     void showHand(const cHand& hand, int16_t total);
     void showCredits(int16_t credits);
     void showShoeMeter();
-    void askSound(std::string_view category);
 
     ITableHost& host;
     ISoundRequests& sound;
