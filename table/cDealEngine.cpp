@@ -6,6 +6,24 @@
 namespace R = TableRules;
 using R::saturate;
 
+namespace {
+
+// The one comparison of a finished hand of `total` with the dealer's final total: its outcome and
+// what it returns on `stake`.
+[[gnu::always_inline]] inline std::pair<HandOutcome, long> compareHand(int total, int dealerTotal,
+                                                                     int stake)
+{
+    switch (R::showdown(total, dealerTotal)) {
+    case R::Showdown::Busted: return {HandOutcome::Busted, 0};
+    case R::Showdown::Win: return {HandOutcome::Win, R::returned(R::winReturn, stake)};
+    case R::Showdown::Push: return {HandOutcome::Push, R::returned(R::pushReturn, stake)};
+    case R::Showdown::Lose: break;
+    }
+    return {HandOutcome::Lose, 0};
+}
+
+} // namespace
+
 cDealEngine::cDealEngine(RandomSource random) : shoe(std::move(random))
 {
     recorded.reserve(32);
@@ -21,6 +39,8 @@ void cDealEngine::startUp(int16_t storedBalance, int16_t storedSoundLevel)
     offerBetweenDeals();
 }
 
+// Callers fill an event's details only while recording, so a tally that turned it off pays
+// nothing for them.
 DealEvent& cDealEngine::record(DealEventKind kind)
 {
     if (!recording)
@@ -52,10 +72,11 @@ void cDealEngine::reportUnheldReturn()
 
 void cDealEngine::offerBetweenDeals()
 {
-    withdrawPlayerOffers();
-    offered.play = true;
-    offered.betUp = betSize < R::maxBet;
-    offered.betDown = betSize > R::minBet;
+    Offers between;
+    between.play = true;
+    between.betUp = betSize < R::maxBet;
+    between.betDown = betSize > R::minBet;
+    offered = between;
 }
 
 void cDealEngine::withdrawEarlyOffers()
@@ -163,11 +184,13 @@ ActionResult cDealEngine::play()
         lastWin = saturate(R::returned(R::blackjackReturn, betSize));
     }
     addToBalance(lastWin);
-    DealEvent& paid = record(DealEventKind::BlackjackPaid);
-    paid.outcome = result.hand;
-    paid.amount = lastWin;
-    paid.card = dealerHand.getCard(1);
-    paid.total = dealerHand.handValue();
+    if (recording) {
+        DealEvent& paid = record(DealEventKind::BlackjackPaid);
+        paid.outcome = result.hand;
+        paid.amount = lastWin;
+        paid.card = dealerHand.getCard(1);
+        paid.total = dealerHand.handValue();
+    }
     reportUnheldReturn();
     return ActionResult::Done;
 }
@@ -192,11 +215,13 @@ void cDealEngine::dealerBlackjackFound()
     result.dealerBlackjack = true;
     dealPhase = Phase::Settled;
     offerBetweenDeals();
-    DealEvent& found = record(DealEventKind::DealerBlackjack);
-    found.outcome = HandOutcome::DealerBlackjack;
-    found.card = dealerHand.getCard(1);
-    found.total = dealerHand.handValue();
-    found.amount = betSize; // the opening bet: nothing was doubled or split before the peek
+    if (recording) {
+        DealEvent& found = record(DealEventKind::DealerBlackjack);
+        found.outcome = HandOutcome::DealerBlackjack;
+        found.card = dealerHand.getCard(1);
+        found.total = dealerHand.handValue();
+        found.amount = betSize; // the opening bet: nothing was doubled or split before the peek
+    }
 }
 
 ActionResult cDealEngine::hit()
@@ -214,10 +239,12 @@ int16_t cDealEngine::hitSteps()
     const cCard card = shoe.getNextCard();
     currentHand->addCard(card);
     const int16_t total = currentHand->handValue();
-    DealEvent& dealt = record(DealEventKind::PlayerCard);
-    dealt.slot = static_cast<int16_t>(currentHand->numberOfCardsInHand() - 1);
-    dealt.card = card;
-    dealt.total = total;
+    if (recording) {
+        DealEvent& dealt = record(DealEventKind::PlayerCard);
+        dealt.slot = static_cast<int16_t>(currentHand->numberOfCardsInHand() - 1);
+        dealt.card = card;
+        dealt.total = total;
+    }
 
     if (total > R::blackjackTotal) {
         --liveHands;
@@ -348,10 +375,12 @@ ActionResult cDealEngine::split()
     const cCard card = shoe.getNextCard();
     currentHand->addCard(card);
     offered.split = isPair(*currentHand) && splitAllowed();
-    DealEvent& made = record(DealEventKind::SplitMade);
-    made.hand = currentHand;
-    made.card = card;
-    made.total = currentHand->handValue();
+    if (recording) {
+        DealEvent& made = record(DealEventKind::SplitMade);
+        made.hand = currentHand;
+        made.card = card;
+        made.total = currentHand->handValue();
+    }
     if (currentHand->handValue() == R::blackjackTotal)
         settleDeal(false);
     return ActionResult::Done;
@@ -363,10 +392,12 @@ void cDealEngine::startNextSplitHand()
     const int16_t finishedTotal = currentHand->handValue();
     splitBets[f] = currentHand->getTotalCreditsBetOnThisHand();
     splitTotals[f] = finishedTotal;
-    DealEvent& done = record(DealEventKind::SplitHandDone);
-    done.slot = static_cast<int16_t>(f);
-    done.hand = currentHand;
-    done.total = finishedTotal;
+    if (recording) {
+        DealEvent& done = record(DealEventKind::SplitHandDone);
+        done.slot = static_cast<int16_t>(f);
+        done.hand = currentHand;
+        done.total = finishedTotal;
+    }
 
     currentHand = madeHands[handsTaken++].get();
     ++splitIndex;
@@ -383,11 +414,13 @@ void cDealEngine::startNextSplitHand()
     offered.hit = offered.stand = offered.doubleDown = true;
     splitHandAdvanced = true;
     offered.split = isPair(*currentHand) && splitAllowed();
-    DealEvent& next = record(DealEventKind::NextSplitHand);
-    next.hand = currentHand;
-    next.card = card;
-    next.amount = stake;
-    next.total = currentHand->handValue();
+    if (recording) {
+        DealEvent& next = record(DealEventKind::NextSplitHand);
+        next.hand = currentHand;
+        next.card = card;
+        next.amount = stake;
+        next.total = currentHand->handValue();
+    }
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -396,9 +429,11 @@ void cDealEngine::startNextSplitHand()
 void cDealEngine::dealerPlays()
 {
     dealPhase = Phase::DealerTurn;
-    DealEvent& reveal = record(DealEventKind::DealerReveals);
-    reveal.card = dealerHand.getCard(1);
-    reveal.total = dealerHand.handValue();
+    if (recording) {
+        DealEvent& reveal = record(DealEventKind::DealerReveals);
+        reveal.card = dealerHand.getCard(1);
+        reveal.total = dealerHand.handValue();
+    }
     int16_t slot = 2;
     for (;;) {
         const int16_t total = dealerHand.handValue();
@@ -408,10 +443,13 @@ void cDealEngine::dealerPlays()
         }
         const cCard card = shoe.getNextCard();
         dealerHand.addCard(card);
-        DealEvent& drawn = record(DealEventKind::DealerCard);
-        drawn.slot = slot++;
-        drawn.card = card;
-        drawn.total = dealerHand.handValue();
+        if (recording) {
+            DealEvent& drawn = record(DealEventKind::DealerCard);
+            drawn.slot = slot;
+            drawn.card = card;
+            drawn.total = dealerHand.handValue();
+        }
+        ++slot;
     }
 }
 
@@ -431,7 +469,8 @@ void cDealEngine::settleDeal(bool surrendered)
     addToBalance(lastWin);
     dealPhase = Phase::Settled;
     offerBetweenDeals();
-    record(DealEventKind::DealSettled).card = dealerHand.getCard(1);
+    if (recording)
+        record(DealEventKind::DealSettled).card = dealerHand.getCard(1);
     if (!surrendered) {
         if (const auto sound = chooseSettlementSound())
             record(DealEventKind::SoundAsked).sound = *sound;
@@ -442,25 +481,6 @@ void cDealEngine::settleDeal(bool surrendered)
     reportUnheldReturn();
 }
 
-// The one comparison of a finished hand with the dealer's final total.
-void cDealEngine::compareHand(int16_t total, int16_t stake, HandOutcome& outcome,
-                              long& returned) const
-{
-    returned = 0;
-    switch (R::showdown(total, dealerHand.handValue())) {
-    case R::Showdown::Busted: outcome = HandOutcome::Busted; break;
-    case R::Showdown::Win:
-        outcome = HandOutcome::Win;
-        returned = R::returned(R::winReturn, stake);
-        break;
-    case R::Showdown::Push:
-        outcome = HandOutcome::Push;
-        returned = R::returned(R::pushReturn, stake);
-        break;
-    case R::Showdown::Lose: outcome = HandOutcome::Lose; break;
-    }
-}
-
 void cDealEngine::settleHand()
 {
     const int16_t before = lastWin;
@@ -468,17 +488,19 @@ void cDealEngine::settleHand()
     if (bonus != R::BonusKind::None) {
         payBonus(bonus);
     } else {
-        long won = 0;
-        compareHand(currentHand->handValue(), currentHand->getTotalCreditsBetOnThisHand(),
-                    result.hand, won);
+        const auto [outcome, won] = compareHand(currentHand->handValue(), dealerHand.handValue(),
+                                                currentHand->getTotalCreditsBetOnThisHand());
+        result.hand = outcome;
         lastWin = saturate(lastWin + won);
     }
-    DealEvent& settled = record(DealEventKind::HandSettled);
-    settled.outcome = result.hand;
-    settled.bonus = result.bonus;
-    settled.total = currentHand->handValue();
-    settled.amount = static_cast<int16_t>(lastWin - before);
-    settled.hand = currentHand;
+    if (recording) {
+        DealEvent& settled = record(DealEventKind::HandSettled);
+        settled.outcome = result.hand;
+        settled.bonus = result.bonus;
+        settled.total = currentHand->handValue();
+        settled.amount = static_cast<int16_t>(lastWin - before);
+        settled.hand = currentHand;
+    }
 }
 
 void cDealEngine::payBonus(R::BonusKind kind)
@@ -498,18 +520,19 @@ void cDealEngine::payBonus(R::BonusKind kind)
 void cDealEngine::settleSplitHands()
 {
     result.frames = splitIndex;
+    const int dealerTotal = dealerHand.handValue();
     for (int i = 0; i < splitIndex; ++i) {
-        HandOutcome outcome;
-        long won = 0;
-        compareHand(splitTotals[i], splitBets[i], outcome, won);
+        const auto [outcome, won] = compareHand(splitTotals[i], dealerTotal, splitBets[i]);
         lastWin = saturate(lastWin + won);
         if (i < R::splitFrames)
             result.frame[i] = outcome;
-        DealEvent& frame = record(DealEventKind::FrameSettled);
-        frame.slot = static_cast<int16_t>(i);
-        frame.outcome = outcome;
-        frame.total = splitTotals[i];
-        frame.amount = static_cast<int16_t>(won);
+        if (recording) {
+            DealEvent& frame = record(DealEventKind::FrameSettled);
+            frame.slot = static_cast<int16_t>(i);
+            frame.outcome = outcome;
+            frame.total = splitTotals[i];
+            frame.amount = static_cast<int16_t>(won);
+        }
     }
 }
 

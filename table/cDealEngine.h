@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <optional>
 #include <memory>
+#include <utility>
 #include <vector>
 
 // The rules of the table as one state machine: the phase of the deal, the hands, the shoe and the
@@ -80,7 +81,6 @@ public:
 private:
     DealEvent& record(DealEventKind kind);
     void offerBetweenDeals();
-    void compareHand(int16_t total, int16_t stake, HandOutcome& outcome, long& returned) const;
     void addToBalance(long amount);
     void reportUnheldReturn();
     void withdrawEarlyOffers();
