@@ -390,10 +390,8 @@ void cTableController::cmdBetDown_Click()
 
 void cTableController::cmdSpeed_Click()
 {
-    static constexpr const char* captions[R::dealPaces] = {"Speed >>>", "Speed >>   ",
-                                                          "Speed >    "};
     dealSpeed = R::nextDealSpeed(dealSpeed);
-    ui.cmdSpeed.caption = captions[R::dealPace(dealSpeed)];
+    ui.cmdSpeed.caption = TableControls::speedCaptions[R::dealPace(dealSpeed)];
 }
 
 void cTableController::cmdReset_Click()
