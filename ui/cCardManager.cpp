@@ -110,12 +110,12 @@ bool cCardManager::checkPictures(const QStringList& paths, QString* error, int* 
     return true;
 }
 
-QStringList cCardManager::picturePaths(const std::array<cCard, 52>& deck, const QString& root)
+QStringList cCardManager::picturePaths(const std::array<cCard, cCard::deckSize>& deck, const QString& root)
 {
     const QDir base(root.isEmpty() ? QDir::currentPath() : root);
     QStringList paths; // large then small for each index, the order failures are reported in
     for (const cCard& card : deck) {
-        const QString name = QString::fromStdString(card.toString()) + QStringLiteral(".gif");
+        const QString name = QString::fromStdString(cardPictureFile(card));
         paths << base.filePath(QStringLiteral("Cards/") + name)
               << base.filePath(QStringLiteral("Cards/small cards/") + name);
     }

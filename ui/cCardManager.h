@@ -35,7 +35,7 @@ public:
     // The card pictures, large then small for deck(0) to deck(51), under `root` (the working
     // folder when empty): "Cards/<name>.gif" and "Cards/small cards/<name>.gif", the name being
     // the card's toString().
-    static QStringList picturePaths(const std::array<cCard, 52>& deck, const QString& root = QString());
+    static QStringList picturePaths(const std::array<cCard, cCard::deckSize>& deck, const QString& root = QString());
     // Keeps pictures loaded from picturePaths(), in its order.
     void setPictures(const std::vector<QPixmap>& loaded);
 
@@ -52,6 +52,6 @@ public:
                             QString* error = nullptr, int* failedIndex = nullptr);
 
 private:
-    std::array<QPixmap, 52> images;
-    std::array<QPixmap, 52> smallImages;
+    std::array<QPixmap, cCard::deckSize> images;
+    std::array<QPixmap, cCard::deckSize> smallImages;
 };
