@@ -141,6 +141,12 @@ int main(int argc, char** argv)
         std::printf("    %-10s %9.6f %9.6f    %+9.6f %+9.6f\n", names[i], odds.firstChance()[i],
                     r.tally.firstDeals[i] / n, odds.firstReturn()[i], share);
     }
+    if (!freshShoe) {
+        const auto it = r.tally.results.find("deals that reshuffled the shoe first");
+        if (it != r.tally.results.end() && it->second > 0)
+            std::printf("  reshuffles         one every %.2f deals\n",
+                        static_cast<double>(r.tally.deals) / it->second);
+    }
     if (r.tally.strategyMisses)
         std::printf("  decisions without an analysed play: %llu\n",
                     static_cast<unsigned long long>(r.tally.strategyMisses));
