@@ -21,9 +21,7 @@ cOddsAnalysis::DealerTotals cOddsAnalysis::dealerTotals() const
 
 bool cOddsAnalysis::suitsMatter(int a, int b)
 {
-    if (a > b)
-        std::swap(a, b);
-    return (a == 5 && (b == 6 || b == 7)) || (a == 6 && (b == 6 || b == 7));
+    return cComposition::bonusThird(a, b) >= 0;
 }
 
 void cOddsAnalysis::run(int threads)
@@ -49,7 +47,7 @@ void cOddsAnalysis::run(int threads)
     byFirstChance = {};
     byFirstReturn = {};
     const int T = cComposition::tenValue;
-    const double sameFace = full.count(T) >= 2 ? (full.count(T) / 3.0 - 1) / (full.count(T) - 1) : 0;
+    const double sameFace = full.sameTenRankChance();
     for (int a = 0; a < cComposition::ranks; ++a) {
         for (int b = 0; b < cComposition::ranks; ++b) {
             for (int up = 0; up < cComposition::ranks; ++up) {
