@@ -152,7 +152,8 @@ std::vector<cRulebook::Section> cRulebook::sections()
                    " cards remain; the shoe meter shows how much is left.")}});
 
     book.push_back({"Bets and the balance",
-        {list({"The balance starts at " + credits(R::startingBalance) + ".",
+        {list({"The balance starts at " + credits(R::startingBalance) + "; a game that opens "
+                   "on a kept balance of 0 starts again from " + n(R::startingBalanceFrom(0)) + ".",
                "The bet is " + n(R::minBet) + " to " + n(R::maxBet) + " credits in steps of " +
                    n(R::betStep) + ", " + n(R::defaultBet) + " when the game starts; " +
                    shown(controls.cmdBetUp) + " and " + shown(controls.cmdBetDown) +
