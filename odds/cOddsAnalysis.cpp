@@ -4,11 +4,19 @@
 #include <atomic>
 #include <thread>
 
-cOddsAnalysis::cOddsAnalysis(const cComposition& shoe, Options options)
+cOddsAnalysis::cOddsAnalysis(const cComposition& shoe, Options options, const DealerTotals& startFrom)
     : full(shoe), opts(options), pay(options.betSize)
 {
     for (int up = 0; up < cComposition::ranks; ++up)
-        ups.push_back(std::make_unique<cUpCardOdds>(full, up, pay, opts.maxHands));
+        ups.push_back(std::make_unique<cUpCardOdds>(full, up, pay, opts.maxHands, startFrom[up]));
+}
+
+cOddsAnalysis::DealerTotals cOddsAnalysis::dealerTotals() const
+{
+    DealerTotals totals;
+    for (int up = 0; up < cComposition::ranks; ++up)
+        totals[up] = ups[up]->dealerTotals();
+    return totals;
 }
 
 bool cOddsAnalysis::suitsMatter(int a, int b)

@@ -22,6 +22,7 @@ struct Counters {
     uint64_t splitDeals = 0;
     std::array<uint64_t, 4> splitFrames{}; // busted, win, push, lose
     uint64_t doubled = 0;
+    uint64_t reshuffles = 0; // deals that began by reshuffling a played-down shoe
 };
 
 const char* outcomeName(HandOutcome outcome)
@@ -101,6 +102,8 @@ cTableSimulation::Tally cTableSimulation::play(uint64_t deals, uint64_t seed) co
             table.setCredits(startBalance);
         if (opts.freshShoe)
             table.getShoe().shuffle();
+        else if (table.getShoe().needToShuffle())
+            ++count.reshuffles; // the deal about to open reshuffles first
         const int before = table.getCredits();
         table.play();
         const int up = rankOf(table.getDealerHand().getCard(2));
@@ -193,6 +196,8 @@ cTableSimulation::Tally cTableSimulation::play(uint64_t deals, uint64_t seed) co
         tally.results[outcomeName(always)] += 0;
     tally.results["deals with a split"] = count.splitDeals;
     tally.results["double downs"] = count.doubled;
+    if (!opts.freshShoe)
+        tally.results["deals that reshuffled the shoe first"] = count.reshuffles;
     const char* frames[] = {"earlier split hand busted", "earlier split hand won",
                             "earlier split hand pushed", "earlier split hand lost"};
     for (int i = 0; i < 4; ++i)

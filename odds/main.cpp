@@ -1,4 +1,5 @@
 // tanvaro-odds: the return to player of the table's rules, by analysis and by simulation.
+#include "odds/cBetTable.h"
 #include "odds/cOddsAnalysis.h"
 #include "odds/cStrategyChart.h"
 #include "odds/cTableSimulation.h"
@@ -25,6 +26,8 @@ void usage()
         "  --play-shoe      let the table reshuffle only when it must, instead of dealing every\n"
         "                   deal from a new shoe as the analysis assumes\n"
         "  --chart FILE     draw the strategy chart as a PNG picture\n"
+        "  --bet-table      print the return to player at every bet as a Markdown table (the\n"
+        "                   one in docs/ODDS.md) and nothing else\n"
         "  --quiet          print the figures only, not the chart\n",
         R::minBet, R::maxBet, R::betStep, R::defaultBet);
 }
@@ -39,6 +42,7 @@ int main(int argc, char** argv)
     uint64_t seed = 1;
     bool freshShoe = true;
     bool quiet = false;
+    bool betTable = false;
     std::string chartFile;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
@@ -61,6 +65,8 @@ int main(int argc, char** argv)
             freshShoe = false;
         else if (arg == "--chart")
             chartFile = value();
+        else if (arg == "--bet-table")
+            betTable = true;
         else if (arg == "--quiet")
             quiet = true;
         else {
@@ -69,6 +75,10 @@ int main(int argc, char** argv)
         }
     }
     namespace R = TableRules;
+    if (betTable) {
+        std::fputs(cBetTable::markdown(cBetTable::compute(threads)).c_str(), stdout);
+        return 0;
+    }
     if (bet < R::minBet || bet > R::maxBet || bet % R::betStep != 0) {
         std::fprintf(stderr, "tanvaro-odds: the bet size is %d to %d in steps of %d\n", R::minBet,
                      R::maxBet, R::betStep);
@@ -132,6 +142,12 @@ int main(int argc, char** argv)
         const double share = r.tally.firstNet[i] / n / bet;
         std::printf("    %-10s %9.6f %9.6f    %+9.6f %+9.6f\n", names[i], odds.firstChance()[i],
                     r.tally.firstDeals[i] / n, odds.firstReturn()[i], share);
+    }
+    if (!freshShoe) {
+        const auto it = r.tally.results.find("deals that reshuffled the shoe first");
+        if (it != r.tally.results.end() && it->second > 0)
+            std::printf("  reshuffles         one every %.2f deals\n",
+                        static_cast<double>(r.tally.deals) / it->second);
     }
     if (r.tally.strategyMisses)
         std::printf("  decisions without an analysed play: %llu\n",
