@@ -58,6 +58,8 @@ public:
     int16_t getDealSpeed() const { return dealSpeed; }
     int waitingSplitHands() const { return deal.waitingSplitHands(); }
     const cShoe& getShoe() const { return deal.getShoe(); }
+    // The engine itself, read by whoever tells the table in words (cTableNarrator).
+    const cDealEngine& engine() const { return deal; }
     cShoe& getShoe() { return deal.getShoe(); }
     // True between Play and the end of the deal as shown: while the dealer's cards are painted
     // one by one, the deal is still in progress.
