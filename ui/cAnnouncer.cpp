@@ -1,0 +1,29 @@
+#include "cAnnouncer.h"
+
+#include <QAccessible>
+
+cAnnouncer::cAnnouncer(QWidget* parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("announcer"));
+    // Nothing to see and nothing to click: it takes no room and lets the pointer through.
+    setGeometry(0, 0, 0, 0);
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setFocusPolicy(Qt::NoFocus);
+    hide();
+}
+
+void cAnnouncer::announce(const QString& text)
+{
+    if (text.isEmpty())
+        return;
+    last = text;
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    QAccessibleAnnouncementEvent announcement(this, text);
+    QAccessible::updateAccessibility(&announcement);
+#else
+    // Shown anew even when the sentence is the same as the last: each is news.
+    hide();
+    setAccessibleName(text);
+    show();
+#endif
+}
