@@ -9,10 +9,38 @@
 #include "ui/MainWindow.h"
 
 #include <QApplication>
+#include <QTimer>
+#include <QWindow>
 
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+
+namespace {
+
+class KeyboardKeeper : public QObject {
+public:
+    explicit KeyboardKeeper(QWidget& table) : table(table) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Hide && watched != &table && watched->isWidgetType() &&
+            static_cast<QWidget*>(watched)->isWindow()) {
+            QTimer::singleShot(50, &table, [this] {
+                QWidget* top = QApplication::activeModalWidget();
+                if (QWindow* handle = (top ? top : &table)->windowHandle())
+                    handle->requestActivate();
+            });
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QWidget& table;
+};
+
+} // namespace
 
 int main(int argc, char* argv[])
 {
@@ -47,7 +75,11 @@ int main(int argc, char* argv[])
     if (!window.Form_Load())
         return 1;
     window.show();
-    // A test display has no window manager to hand the new window the keyboard.
+    // A test display has no window manager to give a window the keyboard: the table is given it
+    // at the start, and whichever window is left on top when a dialog closes is given it then,
+    // as a desktop does.
     window.activateWindow();
+    KeyboardKeeper keeper(window);
+    app.installEventFilter(&keeper);
     return app.exec();
 }
