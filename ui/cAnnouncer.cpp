@@ -5,8 +5,9 @@
 cAnnouncer::cAnnouncer(QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("announcer"));
-    // Nothing to see and nothing to click: it takes no room and lets the pointer through.
-    setGeometry(0, 0, 0, 0);
+    // Nothing to see and nothing to click: a pixel in the corner that paints nothing of its own
+    // (the felt shows through) and lets the pointer through.
+    setGeometry(0, 0, 1, 1);
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setFocusPolicy(Qt::NoFocus);
     hide();

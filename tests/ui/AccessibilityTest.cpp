@@ -250,7 +250,7 @@ TEST_F(Accessibility, TheSoundListIsNamedPlaySoundsAndCanBeFocused)
 }
 
 // The news of each action goes to an announcer: a notification, shown anew for each sentence,
-// that takes no room, no pointer and no focus.
+// that paints nothing and takes no pointer and no focus.
 TEST_F(Accessibility, EachActionIsAnnouncedOnceByANotificationNobodySees)
 {
     for (const char* card : {"9s", "13h", "13d", "12c"})
@@ -259,7 +259,8 @@ TEST_F(Accessibility, EachActionIsAnnouncedOnceByANotificationNobodySees)
     cAnnouncer& a = w.announcer();
     QAccessibleInterface* face = reader(&a);
     EXPECT_EQ(face->role(), QAccessible::Notification);
-    EXPECT_TRUE(a.size().isEmpty());
+    EXPECT_LE(a.width() * a.height(), 1);
+    EXPECT_FALSE(a.autoFillBackground());
     EXPECT_EQ(a.focusPolicy(), Qt::NoFocus);
     EXPECT_TRUE(a.testAttribute(Qt::WA_TransparentForMouseEvents));
 
