@@ -180,6 +180,7 @@ std::string cTableNarrator::describeEvents(const cDealEngine& deal, bool dealSta
     cHand dealer;        // the dealer's cards as told so far, for the running total
     bool dealerShown = false;
     bool dealerDrew = false;
+    bool lostToBlackjack = false; // the dealer's blackjack took the bet, and no insurance paid
     for (const DealEvent& e : deal.events()) {
         const bool splitDeal = handNumber > 1 || deal.getCurrentHand().isFromSplit();
         switch (e.kind) {
@@ -224,30 +225,35 @@ std::string cTableNarrator::describeEvents(const cDealEngine& deal, bool dealSta
             break;
         case DealEventKind::DealerBlackjack:
             dealerShown = true;
+            lostToBlackjack = true;
             add(text, "Dealer has blackjack, " + dealerOpening(dealerHand) + ".");
-            add(text, e.amount > 0 ? "Insurance pays " + num(e.amount) + "." : "You lose.");
+            balance = "Balance " + num(deal.getCredits()) + ".";
+            break;
+        case DealEventKind::InsuranceWon:
+            lostToBlackjack = false;
+            add(text, "Insurance pays " + num(e.amount) + ".");
             balance = "Balance " + num(deal.getCredits()) + ".";
             break;
         case DealEventKind::HandSettled: {
             const std::string who = splitDeal ? handLabel(handNumber) : "You";
             switch (e.outcome) {
             case HandOutcome::Win:
-                add(text, who + (splitDeal ? " wins " : " win ") + num(e.lastWin) + ".");
+                add(text, who + (splitDeal ? " wins " : " win ") + num(e.amount) + ".");
                 break;
             case HandOutcome::Push:
                 add(text, (splitDeal ? who + " pushes" : std::string("Push")) + ", " +
-                              num(e.lastWin) + " back.");
+                              num(e.amount) + " back.");
                 break;
             case HandOutcome::Lose:
                 add(text, who + (splitDeal ? " loses." : " lose."));
                 break;
             case HandOutcome::Bonus:
                 add(text, "Bonus hand: " + std::string(bonusName(e.bonus)) + ", pays " +
-                              num(e.lastWin) + ".");
+                              num(e.amount) + ".");
                 break;
             case HandOutcome::SevensAgainstSeven:
                 add(text, "Prize! " + std::string(bonusName(e.bonus)) +
-                              " against the dealer's seven pays " + num(e.lastWin) + ".");
+                              " against the dealer's seven pays " + num(e.amount) + ".");
                 break;
             default: // a bust was said as the card came
                 break;
@@ -274,6 +280,8 @@ std::string cTableNarrator::describeEvents(const cDealEngine& deal, bool dealSta
             break;
         }
     }
+    if (lostToBlackjack)
+        add(text, "You lose.");
     // A deal that ended without the dealer playing still turns the hole card over.
     if (!balance.empty() && !dealerShown && !dealStarted)
         add(text, "Dealer had " + dealerOpening(dealerHand) + ".");

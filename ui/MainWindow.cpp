@@ -156,11 +156,10 @@ void applyButton(QPushButton* button, const ButtonControl& control, ButtonPass p
 }
 
 // The dealer's pace in words, for assistive tools: the button shows it only as arrows.
-QString paceName(int dealSpeed)
+QString paceName(int16_t dealSpeed)
 {
-    if (dealSpeed <= 0)
-        return QStringLiteral("fast");
-    return dealSpeed <= 100 ? QStringLiteral("medium") : QStringLiteral("slow");
+    static const char* const names[TableRules::dealPaces] = {"fast", "medium", "slow"};
+    return QLatin1String(names[TableRules::dealPace(dealSpeed)]);
 }
 
 // Lefts for a row of `count` places: the designed places while they suffice; a longer hand is
@@ -838,7 +837,7 @@ void MainWindow::cmdCashOut_Click()
 
 void MainWindow::cmdAbout_Click()
 {
-    sound.pumpTheJam("about");
+    sound.pumpTheJam(SoundCategoryId::About);
     frmAbout about(this);
     about.exec();
 }
