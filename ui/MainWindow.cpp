@@ -2,6 +2,7 @@
 
 #include "TableAccessibility.h"
 #include "WindowLayout.h"
+#include "cAnnouncer.h"
 #include "cAssetLocator.h"
 #include "cCachedControlStyle.h"
 #include "cHintBubble.h"
@@ -30,6 +31,7 @@
 #include <QPainter>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QShortcut>
 #include <QThread>
 #include <QTimer>
 
@@ -213,8 +215,23 @@ MainWindow::MainWindow(ISettingsStore& store, ISoundRequests& sound, RandomSourc
     setAttribute(Qt::WA_OpaquePaintEvent);
     resize(599, 600);
     buildLayout();
-    new cHintBubble(*this, *table, *cmdHit);
+    hint = new cHintBubble(*this, *table, *cmdHit);
+    addSpokenTable();
     applyControls();
+}
+
+void MainWindow::addSpokenTable()
+{
+    // What the table says to screen readers, none of it seen: each action's news, the hint, the
+    // sound level and the dealer's pace as they change, and F2 for the whole table.
+    speech = new cAnnouncer(this);
+    hint->setAnnouncer([this](const QString& text) { speak(text); });
+    auto* readAll = new QShortcut(QKeySequence(Qt::Key_F2), this);
+    readAll->setContext(Qt::WindowShortcut);
+    connect(readAll, &QShortcut::activated, this, &MainWindow::readTable);
+    connect(cboPlaySounds, &QComboBox::activated, this, [this](int) {
+        speak(cboPlaySounds->accessibleName() + QStringLiteral(": ") + cboPlaySounds->currentText());
+    });
 }
 
 MainWindow::~MainWindow() = default;
@@ -405,6 +422,7 @@ bool MainWindow::Form_Load()
 
     table->startUp();
     heldTheThread = false; // its repaint comes before the window is shown
+    narrator.observe(table->engine());
 
     cboPlaySounds->clear();
     for (const char* item : soundLevelItems)
@@ -468,20 +486,14 @@ QPixmap MainWindow::pictureFor(const Picture& picture)
 
 QString MainWindow::describe(const Picture& picture)
 {
-    static const char* const values[] = {"Ace",  "Two", "Three", "Four", "Five",  "Six", "Seven",
-                                         "Eight", "Nine", "Ten",  "Jack", "Queen", "King"};
-    static const char* const suits[] = {"spades", "hearts", "diamonds", "clubs"};
     switch (picture.role) {
     case PictureRole::None:
         return QStringLiteral("empty card place");
     case PictureRole::Card:
-    case PictureRole::SmallCard: {
+    case PictureRole::SmallCard:
         if (picture.deckValue < 0 || picture.deckValue >= cCard::deckSize)
             return QStringLiteral("card");
-        const cCard card = cardFromDeckValue(picture.deckValue);
-        return QStringLiteral("%1 of %2").arg(QLatin1String(values[card.getValue() - 1]),
-                                              QLatin1String(suits[card.getSuit() - 1]));
-    }
+        return QString::fromStdString(cTableNarrator::cardName(cardFromDeckValue(picture.deckValue)));
     case PictureRole::Back: return QStringLiteral("face-down card");
     case PictureRole::Win: return QStringLiteral("Win");
     case PictureRole::Lose: return QStringLiteral("Lose");
@@ -691,12 +703,14 @@ void MainWindow::messageBox(const std::string& text)
     applyControls();
     if (std::exchange(heldTheThread, false))
         inputFence->closeNow();
+    dialogShown = true;
     showMessage(toQt(text));
 }
 
 bool MainWindow::showResetBalanceDialog()
 {
     frmResetBalance dialog(store, showMessage, this);
+    dialogShown = true;
     dialog.exec();
     return dialog.m_reallyReset;
 }
@@ -713,17 +727,65 @@ void MainWindow::closeWindow()
     close();
 }
 
-void MainWindow::cmdPlay_Click() { table->cmdPlay_Click(); afterHandler(); }
-void MainWindow::cmdHit_Click() { table->cmdHit_Click(); afterHandler(); }
-void MainWindow::cmdStand_Click() { table->cmdStand_Click(); afterHandler(); }
-void MainWindow::cmdDoubleDown_Click() { table->cmdDoubleDown_Click(); afterHandler(); }
-void MainWindow::cmdSurrender_Click() { table->cmdSurrender_Click(); afterHandler(); }
-void MainWindow::cmdSplit_Click() { table->cmdSplit_Click(); afterHandler(); }
-void MainWindow::cmdInsurance_Click() { table->cmdInsurance_Click(); afterHandler(); }
-void MainWindow::cmdSpeed_Click() { table->cmdSpeed_Click(); afterHandler(); }
-void MainWindow::cmdBetUp_Click() { table->cmdBetUp_Click(); afterHandler(); }
-void MainWindow::cmdBetDown_Click() { table->cmdBetDown_Click(); afterHandler(); }
-void MainWindow::cmdReset_Click() { table->cmdReset_Click(); afterHandler(); }
+using Told = cTableNarrator::Action;
+
+void MainWindow::cmdPlay_Click() { table->cmdPlay_Click(); afterHandler(); tell(Told::Play); }
+void MainWindow::cmdHit_Click() { table->cmdHit_Click(); afterHandler(); tell(Told::Hit); }
+void MainWindow::cmdStand_Click() { table->cmdStand_Click(); afterHandler(); tell(Told::Stand); }
+void MainWindow::cmdDoubleDown_Click() { table->cmdDoubleDown_Click(); afterHandler(); tell(Told::DoubleDown); }
+void MainWindow::cmdSurrender_Click() { table->cmdSurrender_Click(); afterHandler(); tell(Told::Surrender); }
+void MainWindow::cmdSplit_Click() { table->cmdSplit_Click(); afterHandler(); tell(Told::Split); }
+void MainWindow::cmdInsurance_Click() { table->cmdInsurance_Click(); afterHandler(); tell(Told::Insurance); }
+void MainWindow::cmdBetUp_Click() { table->cmdBetUp_Click(); afterHandler(); tell(Told::BetUp); }
+void MainWindow::cmdBetDown_Click() { table->cmdBetDown_Click(); afterHandler(); tell(Told::BetDown); }
+void MainWindow::cmdReset_Click() { table->cmdReset_Click(); afterHandler(); tell(Told::Reset); }
+
+void MainWindow::cmdSpeed_Click()
+{
+    table->cmdSpeed_Click();
+    afterHandler();
+    // The button's own name says the pace when it takes the focus; a change of the focused
+    // button's name is not spoken, so the new pace is announced.
+    speak(cmdSpeed->accessibleName() + QLatin1Char('.'));
+}
+
+void MainWindow::tell(cTableNarrator::Action action)
+{
+    speak(QString::fromStdString(narrator.afterAction(action, table->engine())));
+}
+
+void MainWindow::readTable()
+{
+    speak(QString::fromStdString(narrator.wholeTable(table->engine())));
+}
+
+void MainWindow::speak(const QString& text)
+{
+    if (text.isEmpty())
+        return;
+    if (std::exchange(dialogShown, false) || !isActiveWindow()) {
+        pendingSpeech = text;
+        // Should the window not be told it is active again (no window manager), say it anyway.
+        QTimer::singleShot(500, this, &MainWindow::speakPending);
+        return;
+    }
+    pendingSpeech.clear();
+    speech->announce(text);
+}
+
+void MainWindow::speakPending()
+{
+    if (pendingSpeech.isEmpty())
+        return;
+    speech->announce(std::exchange(pendingSpeech, QString()));
+}
+
+bool MainWindow::event(QEvent* event)
+{
+    if (event->type() == QEvent::WindowActivate && !pendingSpeech.isEmpty())
+        QTimer::singleShot(0, this, &MainWindow::speakPending);
+    return QWidget::event(event);
+}
 
 void MainWindow::cmdCashOut_Click()
 {

@@ -5,6 +5,7 @@
 #include "model/RandomSource.h"
 #include "table/ITableHost.h"
 #include "table/TableControls.h"
+#include "table/cTableNarrator.h"
 
 #include <QPixmap>
 #include <QString>
@@ -18,6 +19,8 @@
 #include <unordered_map>
 #include <vector>
 
+class cAnnouncer;
+class cHintBubble;
 class cInputFence;
 class cTableController;
 class cTableFrame;
@@ -51,6 +54,8 @@ public:
     void setUnloadHandler(std::function<void()> handler) { onUnload = std::move(handler); }
 
     cTableController& controller() { return *table; }
+    // Where the table's news is spoken to screen readers.
+    cAnnouncer& announcer() { return *speech; }
     const QString& assetRoot() const { return assets; }
 
     // The accessible description of what a picture place shows ("Ace of spades", "Win").
@@ -122,14 +127,18 @@ public slots:
     void cmdCashOut_Click();
     void cmdAbout_Click();
     void cboPlaySounds_Validate();
+    // F2: the whole table, spoken.
+    void readTable();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
     void closeEvent(QCloseEvent* event) override; // Form_Unload
     bool eventFilter(QObject* watched, QEvent* event) override;
+    bool event(QEvent* event) override;
 
 private:
     void buildLayout();
+    void addSpokenTable();
     void applyControls();
     // The end of every table handler: the widgets follow the controls, and when the handler held
     // the user-interface thread, the input the player made meanwhile is discarded.
@@ -148,6 +157,11 @@ private:
     void installPictures();
     void reportUnreadablePicture(const QString& error);
     QWidget* focusWidgetFor(FocusTarget target) const;
+    // Speaks what a table action changed. After a dialog the sentence waits until the table is
+    // the active window again, so the reader's own words for the return do not cut it short.
+    void tell(cTableNarrator::Action action);
+    void speak(const QString& text);
+    void speakPending();
 
     ISettingsStore& store;
     ISoundRequests& sound;
@@ -170,4 +184,9 @@ private:
     uint32_t focusRequestsSeen = 0;
     std::unique_ptr<cInputFence> inputFence;
     bool heldTheThread = false; // a forced repaint or a pause ran inside the current handler
+    cTableNarrator narrator;
+    cAnnouncer* speech = nullptr;
+    cHintBubble* hint = nullptr;
+    bool dialogShown = false; // a message box or dialog opened inside the current handler
+    QString pendingSpeech;    // waits for the table to be the active window again
 };

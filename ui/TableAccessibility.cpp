@@ -1,6 +1,7 @@
 #include "TableAccessibility.h"
 
 #include "cAccessibleSoundLevelList.h"
+#include "cAnnouncer.h"
 #include "cAccessibleValueBox.h"
 #include "cSoundLevelList.h"
 #include "cValueBox.h"
@@ -16,6 +17,9 @@ QAccessibleInterface* tableInterface(const QString& className, QObject* object)
         return new cAccessibleValueBox(static_cast<cValueBox*>(object));
     if (className == QLatin1String("cSoundLevelList"))
         return new cAccessibleSoundLevelList(static_cast<cSoundLevelList*>(object));
+    // Readers speak a notification as it becomes showing.
+    if (className == QLatin1String("cAnnouncer"))
+        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Notification);
     // A top-level plain widget is otherwise reported as a client area, not as a window.
     if (className == QLatin1String("MainWindow"))
         return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Window);

@@ -169,6 +169,11 @@ void cHintBubble::present(const QString& text)
     show();
     raise();
 
+    // Readers of this desktop do not speak an alert that is not a window of its own.
+    if (announce) {
+        announce(text);
+        return;
+    }
     QAccessibleEvent alert(this, QAccessible::Alert);
     QAccessible::updateAccessibility(&alert);
 #if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)

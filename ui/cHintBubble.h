@@ -3,6 +3,7 @@
 #include <QLabel>
 
 #include <atomic>
+#include <functional>
 #include <memory>
 
 class cHintAdvisor;
@@ -13,7 +14,7 @@ class QTimer;
 // The hint at the table: F1 at any decision shows a small bubble above the action buttons naming
 // the best play and the expected return of every action on offer; the next button pressed, or
 // Escape, takes it away. Screen readers get the same text as the bubble's name, announced as an
-// alert. Between deals the key does nothing.
+// alert, or through the announcer the window gives it. Between deals the key does nothing.
 //
 // The advisor's one-time preparation runs on a thread of its own, started a moment after the
 // window is first shown; a key pressed before it is done shows "Working it out…" and then the
@@ -39,6 +40,8 @@ public:
 
     // The one-line text given to screen readers (the bubble shows it on two lines).
     const QString& announcement() const { return spoken; }
+    // Where that text is spoken as the bubble shows it; without one, the bubble raises an alert.
+    void setAnnouncer(std::function<void(const QString&)> speak) { announce = std::move(speak); }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -53,6 +56,7 @@ private:
     std::shared_ptr<cHintAdvisor> advisor;
     QShortcut* escape;
     QString spoken;
+    std::function<void(const QString&)> announce;
     QTimer* readyCheck;
     bool waiting = false; // asked before the advisor was ready
     bool shownOnce = false;

@@ -4,6 +4,7 @@
 #include "StackedSource.h"
 #include "UiTestSupport.h"
 #include "ui/MainWindow.h"
+#include "ui/cAnnouncer.h"
 #include "ui/cValueBox.h"
 #include "ui/frmAbout.h"
 #include "ui/frmResetBalance.h"
@@ -23,6 +24,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -228,11 +230,66 @@ TEST_F(Accessibility, TheSoundListIsNamedPlaySoundsAndCanBeFocused)
     EXPECT_TRUE(w.cboPlaySounds->hasFocus());
     EXPECT_TRUE(list->state().focused);
 
+    // The desktop's bridge carries no value of a combo box: the level is also its text, which a
+    // reader takes for a combo box without children.
+    QAccessibleTextInterface* text = list->textInterface();
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(text->text(0, text->characterCount()), QStringLiteral("1 - Little"));
+    EXPECT_EQ(list->childCount(), 0);
+
     heard().clear();
     w.cboPlaySounds->setCurrentIndex(3);
     EXPECT_EQ(list->text(QAccessible::Value), QStringLiteral("3 - Some"));
+    EXPECT_EQ(text->text(0, -1), QStringLiteral("3 - Some"));
     EXPECT_EQ(list->text(QAccessible::Name), QStringLiteral("Play sounds"));
     EXPECT_TRUE(announced(w.cboPlaySounds, QAccessible::ValueChanged));
+
+    // A change the player makes is announced, since readers do not speak a combo box's change.
+    QTest::keyClick(w.cboPlaySounds, Qt::Key_Down);
+    EXPECT_EQ(w.announcer().lastAnnouncement(), QStringLiteral("Play sounds: 4 - More"));
+}
+
+// The news of each action goes to an announcer: a notification, shown anew for each sentence,
+// that paints nothing and takes no pointer and no focus.
+TEST_F(Accessibility, EachActionIsAnnouncedOnceByANotificationNobodySees)
+{
+    for (const char* card : {"9s", "13h", "13d", "12c"})
+        stacked.stack(card);
+    MainWindow& w = start();
+    cAnnouncer& a = w.announcer();
+    QAccessibleInterface* face = reader(&a);
+    EXPECT_EQ(face->role(), QAccessible::Notification);
+    EXPECT_LE(a.width() * a.height(), 1);
+    EXPECT_FALSE(a.autoFillBackground());
+    EXPECT_EQ(a.focusPolicy(), Qt::NoFocus);
+    EXPECT_TRUE(a.testAttribute(Qt::WA_TransparentForMouseEvents));
+
+    struct Step {
+        std::function<void()> act;
+        const char* told;
+    };
+    const Step steps[] = {
+        {[&] { click(w.cmdPlay); },
+         "You have King of hearts and Queen of clubs, 20. Dealer shows King of diamonds. On "
+         "offer: Surrender."},
+        {[&] { click(w.cmdStand); },
+         "Dealer has Nine of spades and King of diamonds, 19. You win 20. Balance 1010."},
+        {[&] { QTest::keyClick(&w, Qt::Key_F2); }, "Between deals. Bet 10. Balance 1010."},
+        {[&] { click(w.cmdSpeed); }, "Dealer speed: slow."},
+        {[&] { click(w.cmdBetUp); }, "Bet 15."},
+    };
+    for (const Step& step : steps) {
+        heard().clear();
+        step.act();
+        EXPECT_EQ(a.lastAnnouncement(), QString::fromLatin1(step.told));
+#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
+        EXPECT_EQ(face->text(QAccessible::Name), QString::fromLatin1(step.told));
+        const auto shown = std::count_if(heard().begin(), heard().end(), [&](const Heard& h) {
+            return h.object == &a && h.type == QAccessible::ObjectShow;
+        });
+        EXPECT_EQ(shown, 1) << step.told;
+#endif
+    }
 }
 
 TEST_F(Accessibility, TheSpeedButtonSaysThePace)

@@ -1,6 +1,7 @@
 #include "StackedSource.h"
 #include "UiTestSupport.h"
 #include "ui/MainWindow.h"
+#include "ui/cAnnouncer.h"
 #include "ui/cHintBubble.h"
 
 #include <QAccessible>
@@ -75,6 +76,7 @@ TEST_F(HintBubbleTest, F1ShowsTheBestPlayAndItsValuesUntilTheNextAction)
     shown.replace(QStringLiteral("Surrender \u2212"), QStringLiteral("Surrender\u00a0\u2212"));
     EXPECT_EQ(bubble->text(), shown);
     EXPECT_EQ(bubble->announcement(), spoken);
+    EXPECT_EQ(w.announcer().lastAnnouncement(), spoken) << "readers hear it through the announcer";
 
     QAccessibleInterface* a11y = QAccessible::queryAccessibleInterface(bubble);
     ASSERT_NE(a11y, nullptr);

@@ -1,0 +1,148 @@
+#!/usr/bin/python3
+"""What a screen reader gets through AT-SPI itself: every control of the table, of Reset Balance
+and of About with its role, its name and its value or text, and the news of a deal announced.
+
+    scripts/with-at-spi.sh /usr/bin/python3 tests/a11y/atspi_tree_test.py PROGRAM CARDS_FOLDER
+
+PROGRAM is the stacked table (tests/tanvaro_stacked_table); exits 0 when every check holds."""
+
+import sys
+
+from screenreader import Failure, Keyboard, Table, find, one, showing, states, text_of, \
+    value_of, wait_for, walk
+
+import pyatspi
+
+checks = 0
+
+
+def expect(condition, message):
+    global checks
+    checks += 1
+    if not condition:
+        raise Failure(message)
+
+
+def expect_named(root, role, name):
+    global checks
+    checks += 1
+    return wait_for("a showing %s named %r" % (role, name), lambda: find(root, role, name))[0]
+
+
+def announced(table, sentence):
+    """Waits for the table's notification to say `sentence`."""
+    global checks
+    checks += 1
+    return wait_for("the announcement %r" % sentence,
+                    lambda: any(n.name == sentence for w in table.windows()
+                                for n in find(w, "notification")))
+
+
+def tab_to(keys, window, name):
+    """Tabs until the control named `name` has the focus."""
+    for _ in range(20):
+        focused = [n for n in walk(window) if pyatspi.STATE_FOCUSED in states(n)]
+        if focused and focused[0].name == name:
+            return focused[0]
+        keys.press("Tab")
+        wait_for("the focus to move", lambda: [n for n in walk(window)
+                                               if pyatspi.STATE_FOCUSED in states(n)] != focused,
+                 timeout=5)
+    raise Failure("Tab never reached " + name)
+
+
+def main(program, cards):
+    keys = Keyboard()
+    # Dealer 9 of spades (hole) and king of diamonds; the player king of hearts and queen of clubs.
+    table = Table(program, cards, ["9s", "13h", "13d", "12c"], balance=1000, level=1)
+    try:
+        w = table.window("Tanvaro")
+        expect(w.getRoleName() == "frame", "the table is a frame, not " + w.getRoleName())
+        wait_for("the table to have the keyboard", lambda: pyatspi.STATE_ACTIVE in states(w))
+
+        # Every control of the table between deals.
+        for name in ["Play", "Hit", "Stand", "Double Down", "Surrender", "Bet up", "Bet down",
+                     "Cash Out", "Dealer speed: fast", "About", "Reset Balance"]:
+            expect_named(w, "push button", name)
+        for hidden in ["Split pair?", "Insurance?"]:
+            expect(not find(w, "push button", hidden), hidden + " is not on offer between deals")
+        for name in ["Dealer's total: 0", "Your total: 0", "Bet: 0", "Last win: none",
+                     "Balance: 1000", "Bet size: 10"]:
+            expect_named(w, "label", name)
+        sounds = one(w, "combo box", "Play sounds")
+        expect(text_of(sounds) == "1 - Little", "the sound list's text is its level, not %r"
+               % text_of(sounds))
+        shoe = one(w, "progress bar", "Shoe remaining")
+        expect(value_of(shoe) == 100, "a fresh shoe is full, not %r" % value_of(shoe))
+        expect(len(find(w, "image", "face-down card")) == 4, "two card backs each")
+        pay = one(w, "image", "Bonus pay table")
+        expect("returns" in pay.description, "the pay table says what each hand returns")
+        expect(not [n for n in walk(w) if n.getRoleName() == "push button" and not n.name],
+               "every button has a name")
+
+        # A deal: the cards, the totals and the news.
+        keys.press("alt+p")
+        announced(table, "You have King of hearts and Queen of clubs, 20. Dealer shows King of "
+                         "diamonds. On offer: Surrender.")
+        for name in ["Your total: 20", "Balance: 990", "Bet: 10"]:
+            expect_named(w, "label", name)
+        for card in ["King of diamonds", "King of hearts", "Queen of clubs"]:
+            expect_named(w, "image", card)
+        expect(len(find(w, "image", "face-down card")) == 1, "the hole card stays face down")
+        keys.press("alt+s")
+        announced(table, "Dealer has Nine of spades and King of diamonds, 19. You win 20. "
+                         "Balance 1010.")
+        for name in ["Dealer's total: 19", "Last win: 20", "Balance: 1010"]:
+            expect_named(w, "label", name)
+        keys.press("F2")
+        announced(table, "Between deals. Bet 10. Balance 1010.")
+
+        # The sound level, heard on the focus and on a change; the dealer's pace.
+        tab_to(keys, w, "Play sounds")
+        keys.press("Down")
+        wait_for("the sound list's text to follow the level",
+                 lambda: text_of(sounds) == "2 - A Bit")
+        announced(table, "Play sounds: 2 - A Bit")
+        tab_to(keys, w, "Dealer speed: fast")
+        keys.press("space")
+        expect_named(w, "push button", "Dealer speed: slow")
+        announced(table, "Dealer speed: slow.")
+
+        # Reset Balance.
+        keys.press("alt+r")
+        d = table.window("Reset Balance")
+        expect(d.getRoleName() == "dialog", "Reset Balance is a dialog")
+        expect_named(d, "label", "Enter your new balance:")
+        entry = one(d, "text", "New balance")
+        expect(text_of(entry) == "", "the entry starts empty")
+        for name in ["OK", "Cancel"]:
+            expect_named(d, "push button", name)
+        keys.press("Escape")
+        wait_for("Reset Balance to close",
+                 lambda: all(x.name != "Reset Balance" for x in table.windows()))
+
+        # About.
+        wait_for("the table to have the keyboard again", lambda: pyatspi.STATE_ACTIVE in states(w))
+        keys.press("alt+a")
+        a = table.window("About")
+        expect(a.getRoleName() == "dialog", "About is a dialog")
+        expect_named(a, "push button", "OK")
+        labels = find(a, "label")
+        expect(len(labels) > 5 and all(label.name for label in labels),
+               "About's texts are labels with their words as names")
+        expect(any(label.name.startswith("Tanvaro") for label in labels), "About names the game")
+        keys.press("Escape")
+        wait_for("About to close", lambda: all(x.name != "About" for x in table.windows()))
+    finally:
+        table.close()
+    print("AT-SPI tree: %d checks passed" % checks)
+
+
+if __name__ == "__main__":
+    if len(sys.argv) != 3:
+        sys.exit(__doc__)
+    try:
+        main(sys.argv[1], sys.argv[2])
+    except Failure as failure:
+        print("FAILED:", failure, file=sys.stderr)
+        sys.exit(1)
