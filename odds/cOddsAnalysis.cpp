@@ -13,9 +13,7 @@ cOddsAnalysis::cOddsAnalysis(const cComposition& shoe, Options options)
 
 bool cOddsAnalysis::suitsMatter(int a, int b)
 {
-    if (a > b)
-        std::swap(a, b);
-    return (a == 5 && (b == 6 || b == 7)) || (a == 6 && (b == 6 || b == 7));
+    return cComposition::bonusThird(a, b) >= 0;
 }
 
 void cOddsAnalysis::run(int threads)
@@ -41,7 +39,7 @@ void cOddsAnalysis::run(int threads)
     byFirstChance = {};
     byFirstReturn = {};
     const int T = cComposition::tenValue;
-    const double sameFace = full.count(T) >= 2 ? (full.count(T) / 3.0 - 1) / (full.count(T) - 1) : 0;
+    const double sameFace = full.sameTenRankChance();
     for (int a = 0; a < cComposition::ranks; ++a) {
         for (int b = 0; b < cComposition::ranks; ++b) {
             for (int up = 0; up < cComposition::ranks; ++up) {

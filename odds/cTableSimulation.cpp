@@ -13,19 +13,7 @@ namespace {
 
 constexpr int16_t startBalance = 10000;
 
-int rankOf(const cCard& card)
-{
-    if (card.isAce())
-        return cComposition::ace;
-    return card.isFaceCard() ? cComposition::tenValue : card.getValue() - 1;
-}
-
-OddsSuits suitsOf(const cHand& hand)
-{
-    if (hand.getCard(1).suit() != hand.getCard(2).suit())
-        return OddsSuits::Mixed;
-    return hand.getCard(1).suit() == Suit::Spades ? OddsSuits::Spades : OddsSuits::Suited;
-}
+constexpr auto rankOf = cComposition::rankOf;
 
 // Outcome counters, kept as plain arrays while the deals run.
 struct Counters {
@@ -98,9 +86,9 @@ cTableSimulation::Tally cTableSimulation::play(uint64_t deals, uint64_t seed) co
     cDealEngine table{cSeededRandom(seed)};
     table.startUp(startBalance, 0);
     table.setRecording(false);
-    while (table.getBetSize() < opts.betSize && table.raiseBet()) {
+    while (table.getBetSize() < opts.betSize && table.raiseBet() == ActionResult::Done) {
     }
-    while (table.getBetSize() > opts.betSize && table.lowerBet()) {
+    while (table.getBetSize() > opts.betSize && table.lowerBet() == ActionResult::Done) {
     }
 
     Tally tally;
@@ -130,7 +118,7 @@ cTableSimulation::Tally cTableSimulation::play(uint64_t deals, uint64_t seed) co
                 const int a = rankOf(hand.getCard(1));
                 const int b = rankOf(hand.getCard(2));
                 const bool pair = hand.getCard(1).rank() == hand.getCard(2).rank();
-                action = odds.first(a, b, suitsOf(hand), up, pair).best;
+                action = odds.first(a, b, suitsOf(hand.getCard(1), hand.getCard(2)), up, pair).best;
                 first = static_cast<int>(action);
             } else {
                 const int splitRank = hand.isFromSplit() ? rankOf(hand.getCard(1)) : -1;

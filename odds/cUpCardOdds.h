@@ -58,7 +58,7 @@ private:
         int hard = 0;
         int aces = 0;
         int cards = 0;
-        int value() const { return aces > 0 && hard <= 11 ? hard + 10 : hard; }
+        int value() const { return TableRules::bestTotal(hard, aces > 0); }
         void add(int r)
         {
             ++counts[r];

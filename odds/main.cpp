@@ -15,16 +15,18 @@ namespace {
 
 void usage()
 {
-    std::puts(
+    namespace R = TableRules;
+    std::printf(
         "usage: tanvaro-odds [options]\n"
         "  --deals N        deals to simulate through the deal engine (default 1000000; 0: none)\n"
         "  --threads N      threads for the analysis and the simulation (default: one per core)\n"
         "  --seed N         seed of the simulation (default 1)\n"
-        "  --bet N          bet size in credits, 5 to 100 in steps of 5 (default 10)\n"
+        "  --bet N          bet size in credits, %d to %d in steps of %d (default %d)\n"
         "  --play-shoe      let the table reshuffle only when it must, instead of dealing every\n"
         "                   deal from a new shoe as the analysis assumes\n"
         "  --chart FILE     draw the strategy chart as a PNG picture\n"
-        "  --quiet          print the figures only, not the chart");
+        "  --quiet          print the figures only, not the chart\n",
+        R::minBet, R::maxBet, R::betStep, R::defaultBet);
 }
 
 } // namespace
@@ -79,7 +81,7 @@ int main(int argc, char** argv)
     const double analysisSeconds =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
 
-    std::printf("Analysis (6 decks without tens, bet %d): %.3f s\n", bet, analysisSeconds);
+    std::printf("Analysis (%d decks without tens, bet %d): %.3f s\n", R::decks, bet, analysisSeconds);
     std::printf("  return to player   %+.5f per credit bet  (%.3f %%)\n", odds.expectedReturn(),
                 100 * (1 + odds.expectedReturn()));
     const cStrategyChart chart(odds);

@@ -6,6 +6,7 @@
 #include "table/ISettingsStore.h"
 #include "table/ISoundRequests.h"
 
+#include <array>
 #include <cstdint>
 #include <filesystem>
 #include <memory>
@@ -27,7 +28,7 @@ public:
     frmSoundManager& operator=(const frmSoundManager&) = delete;
     ~frmSoundManager() override;
 
-    void pumpTheJam(const std::string& msg) override;
+    void pumpTheJam(SoundCategoryId category) override;
     void setPlayStatus(bool play) override;
     // Plays a file on the calling thread and returns when it has finished or been stopped. On a
     // background run it plays the file handed to that run; called directly, `currentFile`.
@@ -40,16 +41,10 @@ public:
 private:
     std::filesystem::path soundPath(const std::string& file) const;
 
-    int16_t nextBigWin;
-    int16_t nextSmallWin;
-    int16_t nextNothing;
-    int16_t nextResetCreds;
-    int16_t nextSuper;
-    int16_t nextSurrender;
+    // The number of each category's next clip, from 1, by SoundCategoryId.
+    std::array<int16_t, soundCategoryCount> nextClip{};
     std::string currentFile;
     bool playStatus = false;
-    int16_t nextQuitting;
-    int16_t nextStartup;
     std::unique_ptr<cBackgroundPlayer> pThread;
 
     ISettingsStore& store;

@@ -154,11 +154,10 @@ void applyButton(QPushButton* button, const ButtonControl& control, ButtonPass p
 }
 
 // The dealer's pace in words, for assistive tools: the button shows it only as arrows.
-QString paceName(int dealSpeed)
+QString paceName(int16_t dealSpeed)
 {
-    if (dealSpeed <= 0)
-        return QStringLiteral("fast");
-    return dealSpeed <= 100 ? QStringLiteral("medium") : QStringLiteral("slow");
+    static const char* const names[TableRules::dealPaces] = {"fast", "medium", "slow"};
+    return QLatin1String(names[TableRules::dealPace(dealSpeed)]);
 }
 
 // Lefts for a row of `count` places: the designed places while they suffice; a longer hand is
@@ -521,11 +520,13 @@ QString MainWindow::describe(const Picture& picture)
     case PictureRole::None:
         return QStringLiteral("empty card place");
     case PictureRole::Card:
-    case PictureRole::SmallCard:
-        if (picture.deckValue < 0 || picture.deckValue >= 52)
+    case PictureRole::SmallCard: {
+        if (picture.deckValue < 0 || picture.deckValue >= cCard::deckSize)
             return QStringLiteral("card");
-        return QStringLiteral("%1 of %2").arg(QLatin1String(values[picture.deckValue % 13]),
-                                              QLatin1String(suits[picture.deckValue / 13]));
+        const cCard card = cardFromDeckValue(picture.deckValue);
+        return QStringLiteral("%1 of %2").arg(QLatin1String(values[card.getValue() - 1]),
+                                              QLatin1String(suits[card.getSuit() - 1]));
+    }
     case PictureRole::Back: return QStringLiteral("face-down card");
     case PictureRole::Win: return QStringLiteral("Win");
     case PictureRole::Lose: return QStringLiteral("Lose");
@@ -774,7 +775,7 @@ void MainWindow::cmdCashOut_Click()
 
 void MainWindow::cmdAbout_Click()
 {
-    sound.pumpTheJam("about");
+    sound.pumpTheJam(SoundCategoryId::About);
     frmAbout about(this);
     about.exec();
 }

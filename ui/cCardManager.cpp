@@ -134,12 +134,12 @@ bool cCardManager::checkPictures(const QStringList& paths, QString* error, int* 
     return true;
 }
 
-QStringList cCardManager::picturePaths(const std::array<cCard, 52>& deck, const QString& root)
+QStringList cCardManager::picturePaths(const std::array<cCard, cCard::deckSize>& deck, const QString& root)
 {
     const QDir base(root.isEmpty() ? QDir::currentPath() : root);
     QStringList paths; // large then small for each index, the order failures are reported in
     for (const cCard& card : deck) {
-        const QString name = QString::fromStdString(card.toString()) + QStringLiteral(".gif");
+        const QString name = QString::fromStdString(cardPictureFile(card));
         paths << base.filePath(QStringLiteral("Cards/") + name)
               << base.filePath(QStringLiteral("Cards/small cards/") + name);
     }
@@ -154,7 +154,7 @@ void cCardManager::setPictures(const std::vector<QPixmap>& loaded)
     }
 }
 
-bool cCardManager::init(const std::array<cCard, 52>& deck, const QString& root)
+bool cCardManager::init(const std::array<cCard, cCard::deckSize>& deck, const QString& root)
 {
     failed.clear();
     error.clear();

@@ -15,7 +15,7 @@ public:
     // name being the card's toString(), from under `root` (the working folder when empty). When a
     // file is missing or does not decode it returns false, and failedFile() and errorString() name
     // the first such file in that order; no picture is kept then.
-    bool init(const std::array<cCard, 52>& deck, const QString& root = QString());
+    bool init(const std::array<cCard, cCard::deckSize>& deck, const QString& root = QString());
 
     // The picture of deck value i. An index outside 0 to 51, or any index before a successful
     // init, gives an empty (null) picture: a card place shows nothing rather than the program
@@ -49,7 +49,7 @@ public:
     static QImage readPicture(const QString& path, int scale, QString* reason = nullptr);
 
     // The card pictures init() reads, large then small for deck(0) to deck(51).
-    static QStringList picturePaths(const std::array<cCard, 52>& deck, const QString& root = QString());
+    static QStringList picturePaths(const std::array<cCard, cCard::deckSize>& deck, const QString& root = QString());
     // Keeps pictures loaded from picturePaths(), in its order, as init() would.
     void setPictures(const std::vector<QPixmap>& loaded);
 
@@ -66,8 +66,8 @@ public:
                             QString* error = nullptr, int* failedIndex = nullptr);
 
 private:
-    std::array<QPixmap, 52> images;
-    std::array<QPixmap, 52> smallImages;
+    std::array<QPixmap, cCard::deckSize> images;
+    std::array<QPixmap, cCard::deckSize> smallImages;
     QString failed;
     QString error;
 };

@@ -1,5 +1,6 @@
 // Real playback through SDL2_mixer, with SDL's "disk" driver writing what would be heard to a
 // raw file (signed 16-bit stereo at 44100 Hz, the format the backend asks for).
+#include "sound/SoundCategories.h"
 #include "sound/cSdlAudioBackend.h"
 #include "sound/frmSoundManager.h"
 
@@ -169,7 +170,7 @@ TEST_F(SdlAudioBackendTest, ClosingTheManagerStopsTheBackgroundSoundWithin100ms)
     {
         frmSoundManager manager(store, audio, dir, StackedSource().source());
         manager.setPlayStatus(true);
-        manager.pumpTheJam("startup");
+        manager.pumpTheJam(soundCategoryId("startup"));
         ASSERT_TRUE(waitUntil([&] { return framesOf(heard(), 4000) > 0; }));
         framesAtClose = framesOf(heard(), 4000);
         const auto start = std::chrono::steady_clock::now();
@@ -196,11 +197,11 @@ TEST_F(SdlAudioBackendTest, MissingOrCorruptFilePlaysTheAlertAndTheNumberAdvance
     frmSoundManager manager(store, audio, dir, stacked.source());
     manager.setPlayStatus(true);
 
-    manager.pumpTheJam("big win");
+    manager.pumpTheJam(soundCategoryId("big win"));
     EXPECT_TRUE(waitUntil([&] { return alertsIn(heard()) == 1; }));
-    manager.pumpTheJam("big win");
+    manager.pumpTheJam(soundCategoryId("big win"));
     EXPECT_TRUE(waitUntil([&] { return alertsIn(heard()) == 2; }));
-    manager.pumpTheJam("big win");
+    manager.pumpTheJam(soundCategoryId("big win"));
     EXPECT_TRUE(waitUntil([&] { return framesOf(heard(), 7000) == long(0.2 * rate); }));
     manager.close();
 }
