@@ -106,10 +106,8 @@ std::optional<cHint> cHintAdvisor::advise(const cHintPosition& position)
         stand = node.stand;
         hit = node.hit;
         doubleDown = node.doubleDown;
-        if (pair && position.canSplit) {
-            bool again = false;
-            split = odds.splitAgain(cComposition::rankOf(first), position.hands + 1, again);
-        }
+        if (pair && position.canSplit)
+            split = odds.splitAgain(cComposition::rankOf(first), position.hands + 1);
     }
 
     auto offer = [&](bool offered, OddsAction action, double value) {

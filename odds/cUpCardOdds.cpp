@@ -323,7 +323,7 @@ cUpCardOdds::Node cUpCardOdds::laterDecision(const Counts& counts, int splitRank
     return node;
 }
 
-double cUpCardOdds::splitAgain(int P, int hands, bool& resplit)
+double cUpCardOdds::splitAgain(int P, int hands)
 {
     unseen = full;
     for (int r : {upRank, P, P}) {
@@ -331,5 +331,6 @@ double cUpCardOdds::splitAgain(int P, int hands, bool& resplit)
             return 0;
         unseen.remove(r);
     }
+    bool resplit = false; // whether to split yet again is the next decision's question
     return splitValue(P, resplit, hands);
 }

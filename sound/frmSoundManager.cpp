@@ -6,14 +6,6 @@
 
 namespace {
 
-// The file and stop token of the background run being played on this thread. Each run carries
-// its own file, so quick requests never race on `currentFile`.
-struct HandedRun {
-    std::string file;
-    std::stop_token stop;
-};
-thread_local const HandedRun* handedRun = nullptr;
-
 int16_t advanced(int16_t number, int16_t highest)
 {
     return number >= highest ? 1 : static_cast<int16_t>(number + 1);
@@ -69,14 +61,12 @@ void frmSoundManager::pumpTheJam(SoundCategoryId id)
 
     if (id == SoundCategoryId::Quitting) {
         // The goodbye plays alone: no background sound may start over it.
-        pThread->stopRun(0);
-        playMySound(0);
-    } else if (pThread) {
+        pThread->stopRun();
+        playMySound(soundPath(currentFile).string(), {});
+    } else {
+        // Each run carries its own file, so quick requests never race on `currentFile`.
         pThread->startRun([this, file = soundPath(currentFile).string()](std::stop_token stop) {
-            const HandedRun run{file, stop};
-            handedRun = &run;
-            playMySound(0);
-            handedRun = nullptr;
+            playMySound(file, stop);
         });
     }
 
@@ -92,17 +82,14 @@ void frmSoundManager::setPlayStatus(bool play)
     playStatus = play;
 }
 
-void frmSoundManager::playMySound(int16_t)
+void frmSoundManager::playMySound(const std::string& file, std::stop_token stop)
 {
-    if (handedRun)
-        audio.playFile(handedRun->file, handedRun->stop);
-    else
-        audio.playFile(soundPath(currentFile).string(), {});
+    audio.playFile(file, stop);
 }
 
 void frmSoundManager::close()
 {
     if (pThread && pThread->isRunning())
-        pThread->stopRun(0);
+        pThread->stopRun();
     pThread.reset();
 }

@@ -30,16 +30,14 @@ public:
 
     void pumpTheJam(SoundCategoryId category) override;
     void setPlayStatus(bool play) override;
-    // Plays a file on the calling thread and returns when it has finished or been stopped. On a
-    // background run it plays the file handed to that run; called directly, `currentFile`.
-    void playMySound(int16_t DummyArgument);
-
     // Stops a sound still playing in the background and releases the background player. The
     // window ends the program afterwards; requests made after closing are ignored.
     void close();
 
 private:
     std::filesystem::path soundPath(const std::string& file) const;
+    // Plays `file` on the calling thread and returns when it has finished or been stopped.
+    void playMySound(const std::string& file, std::stop_token stop);
 
     // The number of each category's next clip, from 1, by SoundCategoryId.
     std::array<int16_t, soundCategoryCount> nextClip{};

@@ -1,8 +1,8 @@
 #include "frmResetBalance.h"
 
-#include "cBalanceEntry.h"
 #include "cWindowLook.h"
 #include "table/ISettingsStore.h"
+#include "text/cBalanceEntry.h"
 
 #include <QLabel>
 #include <QLineEdit>
