@@ -1,42 +1,80 @@
 #!/usr/bin/env bash
-# Sets up, builds and runs every test.
+# Sets up, builds and runs every test. Each stage prints its wall-clock and CPU time as it ends.
 set -euo pipefail
 cd "$(dirname "$0")"
-scripts/setup.sh
-scripts/build.sh build
-ctest --test-dir build --output-on-failure -j "$(nproc)"
+TIMEFORMAT='   (%R s wall, %U s user, %S s system)'
+stage() { echo "== $1"; }
+
+stage "Packages"
+time scripts/setup.sh
+
+# One build serves the suite and the package: it is configured as the Debian package is built
+# (Release, Debian's hardened flags), so the package check below compiles nothing of its own.
+stage "Build"
+. scripts/package-config.sh
+time { configure_as_package build && cmake --build build; }
+stage "Suite"
+time ctest --test-dir build --output-on-failure -j "$(nproc)"
 
 # The desktop files and the Debian package: validators, lintian, and the unpacked package started.
-scripts/check-package.sh
+stage "Package"
+time scripts/check-package.sh build
 
 # The sound tests once more under ThreadSanitizer, since sounds play on a background thread.
-cmake -S . -B build-tsan -G Ninja -DTANVARO_SANITIZE=thread -DTANVARO_GUI=OFF -DTANVARO_BENCH=OFF >/dev/null
-cmake --build build-tsan --target sound_tests
-SDL_AUDIODRIVER=dummy build-tsan/tests/sound_tests --gtest_brief=1
+stage "Sound tests under ThreadSanitizer"
+time {
+    cmake -S . -B build-tsan -G Ninja -DTANVARO_SANITIZE=thread -DTANVARO_GUI=OFF -DTANVARO_BENCH=OFF >/dev/null
+    cmake --build build-tsan --target sound_tests
+    SDL_AUDIODRIVER=dummy build-tsan/tests/sound_tests --gtest_brief=1
+}
 
-# The whole suite once more under AddressSanitizer and UndefinedBehaviorSanitizer. Leak checking
-# stays on; scripts/lsan.supp lists the leaks of libraries below us (fontconfig, SDL's per-thread
+# The whole suite once more under AddressSanitizer and UndefinedBehaviorSanitizer. Only what the
+# suite runs is built (tanvaro_tests): not the picture generator, the benchmarks or the odds
+# program, which no test starts and which the build above already compiles. Leak checking stays
+# on; scripts/lsan.supp lists the leaks of libraries below us (fontconfig, SDL's per-thread
 # storage) that are not ours to fix.
-cmake -S . -B build-asan -G Ninja -DTANVARO_SANITIZE=address,undefined -DTANVARO_BENCH=OFF >/dev/null
-cmake --build build-asan
-ASAN_OPTIONS=detect_stack_use_after_return=1:strict_string_checks=1 \
-UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-LSAN_OPTIONS="suppressions=$PWD/scripts/lsan.supp:print_suppressions=0" \
-    ctest --test-dir build-asan --output-on-failure -j "$(nproc)"
+stage "Suite under AddressSanitizer and UndefinedBehaviorSanitizer"
+time {
+    cmake -S . -B build-asan -G Ninja -DTANVARO_SANITIZE=address,undefined -DTANVARO_BENCH=OFF \
+        -DTANVARO_TOOLS=OFF >/dev/null
+    cmake --build build-asan --target tanvaro_tests
+    ASAN_OPTIONS=detect_stack_use_after_return=1:strict_string_checks=1 \
+    UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+    LSAN_OPTIONS="suppressions=$PWD/scripts/lsan.supp:print_suppressions=0" \
+        ctest --test-dir build-asan --output-on-failure -j "$(nproc)"
+}
 
-# A short run of each fuzzer from its committed corpus; new finds go to a scratch folder.
+# A short run of each fuzzer from its committed corpus, both at once (one a core); new finds go
+# to a scratch folder.
 if command -v clang++ >/dev/null; then
-    CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DTANVARO_FUZZ=ON -DTANVARO_BENCH=OFF >/dev/null
-    cmake --build build-fuzz --target fuzz_balance_entry fuzz_settings_store
-    scratch=$(mktemp -d)
-    trap 'rm -rf "$scratch"' EXIT
-    for target in balance_entry settings_store; do
-        mkdir -p "$scratch/$target"
-        # The settings store keeps every file it has read cached, which a per-run leak check
-        # would take for a leak; its reading is covered for leaks by the sanitized suite.
-        leaks=1
-        [ "$target" = settings_store ] && leaks=0
-        TMPDIR="$scratch" build-fuzz/fuzz/fuzz_$target -max_total_time=30 -detect_leaks=$leaks \
-            -print_final_stats=1 "$scratch/$target" fuzz/corpus/$target 2>&1 | tail -n 12
-    done
+    stage "Fuzzers"
+    time {
+        CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DTANVARO_FUZZ=ON -DTANVARO_BENCH=OFF \
+            -DTANVARO_TOOLS=OFF >/dev/null
+        cmake --build build-fuzz --target fuzz_balance_entry fuzz_settings_store
+        scratch=$(mktemp -d)
+        trap 'rm -rf "$scratch"' EXIT
+        pids=()
+        for target in balance_entry settings_store; do
+            mkdir -p "$scratch/$target"
+            # The settings store keeps every file it has read cached, which a per-run leak check
+            # would take for a leak; its reading is covered for leaks by the sanitized suite.
+            leaks=1
+            [ "$target" = settings_store ] && leaks=0
+            TMPDIR="$scratch" build-fuzz/fuzz/fuzz_$target -max_total_time=30 -detect_leaks=$leaks \
+                -print_final_stats=1 "$scratch/$target" fuzz/corpus/$target >"$scratch/$target.log" 2>&1 &
+            pids+=($!)
+        done
+        failed=0
+        for target in balance_entry settings_store; do
+            if wait "${pids[0]}"; then
+                tail -n 12 "$scratch/$target.log"
+            else
+                cat "$scratch/$target.log"
+                failed=1
+            fi
+            pids=("${pids[@]:1}")
+        done
+        [ $failed = 0 ]
+    }
 fi

@@ -38,12 +38,14 @@ public:
     // Uniform in [0, 1) in single precision: the top 24 bits of a draw.
     float nextFloat() { return static_cast<float>(next() >> 40) * (1.0f / 16777216.0f); }
 
-    // A whole number from 1 to n (n >= 1), floor(r * n) + 1. The product is formed in double
-    // precision, where it is exact, so the result never reaches n + 1.
+    // A whole number from 1 to n (n >= 1), floor(r * n) + 1 for r = nextFloat(), so never n + 1.
+    // With r = k / 2^24 for the top 24 bits k of a draw, that is (k * n) >> 24 exactly: worked in
+    // whole numbers, without the chain of conversions to and from floating point that every card
+    // dealt would wait for, and giving the same numbers, so every seeded deal stays as it was.
     int16_t nextInRange(int16_t n)
     {
-        const double r = nextFloat();
-        return static_cast<int16_t>(static_cast<int>(r * n) + 1);
+        const int64_t k = static_cast<int64_t>(next() >> 40);
+        return static_cast<int16_t>(((k * n) >> 24) + 1);
     }
 
 private:

@@ -9,6 +9,8 @@
 #     and its window comes up with its pictures.
 #
 #   scripts/check-package.sh [build folder]      (default: build-package)
+# The folder is (re)configured as the package is built (scripts/package-config.sh); ./test.sh
+# passes its own build, configured the same way, so nothing is compiled twice.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 dir=${1:-build-package}
@@ -25,13 +27,10 @@ report=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -l "$desktop/tanvaro.6" 2>&1 
 echo "man: tanvaro.6 formats without warnings"
 
 echo "== Debian package"
-# Debian's own compiler and linker flags, the hardening ones included.
-export DEB_BUILD_MAINT_OPTIONS=hardening=+all
-cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_BINDIR=games \
-    -DCMAKE_SKIP_INSTALL_ALL_DEPENDENCY=ON -DTANVARO_BENCH=OFF \
-    -DCMAKE_C_FLAGS="$(dpkg-buildflags --get CFLAGS) $(dpkg-buildflags --get CPPFLAGS)" \
-    -DCMAKE_CXX_FLAGS="$(dpkg-buildflags --get CXXFLAGS) $(dpkg-buildflags --get CPPFLAGS)" \
-    -DCMAKE_EXE_LINKER_FLAGS="$(dpkg-buildflags --get LDFLAGS)" >/dev/null
+# Configured as test.sh configures its build: run after it on the same folder, this only builds
+# what is missing (nothing) instead of compiling the program a second time.
+. scripts/package-config.sh
+configure_as_package "$dir"
 cmake --build "$dir" --target tanvaro tanvaro_docs tanvaro_assets
 rm -f "$dir"/tanvaro_*.deb
 (cd "$dir" && cpack -G DEB >/dev/null)
