@@ -82,6 +82,7 @@ void cTableController::cmdPlay_Click()
         cmdReset_Click();
         return;
     }
+    recorder.dealStarted(deal);
     showOpening();
     shownPhase = deal.phase();
     for (const DealEvent& e : deal.events()) // a return the balance could not hold
@@ -152,6 +153,7 @@ void cTableController::hideTableCards()
 
 void cTableController::cmdHit_Click()
 {
+    recorder.beforeAction(PlayerAction::Hit, deal);
     deal.hit();
     present();
 }
@@ -161,24 +163,28 @@ void cTableController::cmdStand_Click()
     if (!deal.isDealInProgress())
         return;
     ui.picDealerResults.visible = false;
+    recorder.beforeAction(PlayerAction::Stand, deal);
     deal.stand();
     present();
 }
 
 void cTableController::cmdDoubleDown_Click()
 {
+    recorder.beforeAction(PlayerAction::Double, deal);
     deal.doubleDown();
     present();
 }
 
 void cTableController::cmdSplit_Click()
 {
+    recorder.beforeAction(PlayerAction::Split, deal);
     deal.split();
     present();
 }
 
 void cTableController::cmdSurrender_Click()
 {
+    recorder.beforeAction(PlayerAction::Surrender, deal);
     deal.surrender();
     present();
 }
@@ -187,7 +193,9 @@ void cTableController::cmdInsurance_Click()
 {
     if (!deal.isDealInProgress())
         return;
+    recorder.beforeAction(PlayerAction::Insurance, deal);
     deal.insurance();
+    recorder.observe(deal);
     ui.lblCurrentBet.caption = text(deal.getTotalBet());
     const auto& events = deal.events();
     if (!events.empty() && events.front().kind == DealEventKind::DealerBlackjack) {
@@ -210,6 +218,7 @@ void cTableController::cmdInsurance_Click()
 
 void cTableController::present()
 {
+    recorder.observe(deal);
     for (const DealEvent& e : deal.events())
         showEvent(e);
     showOffers(deal.offers());
@@ -437,6 +446,7 @@ void cTableController::cmdReset_Click()
 {
     if (host.showResetBalanceDialog()) {
         deal.setCredits(store.readBalance());
+        recorder.balanceReset(deal.getCredits());
         sound.pumpTheJam("reset creds");
     }
     showCredits(deal.getCredits());
