@@ -40,7 +40,6 @@ void cDealRecorder::dealStarted(const cDealEngine& deal)
     open = true;
     current = {};
     current.betSize = deal.getBetSize();
-    staked = deal.getTotalBet();
     beforeInsurance = -1;
     lastHandReturn = 0;
     observe(deal);
@@ -67,7 +66,7 @@ void cDealRecorder::beforeAction(PlayerAction action, const cDealEngine& deal)
     d.hands = static_cast<int16_t>(deal.getSplitIndex() + deal.waitingSplitHands() + 1);
     current.decisions.push_back(std::move(d));
     if (action == PlayerAction::Insurance)
-        beforeInsurance = deal.getTotalBet();
+        beforeInsurance = deal.getCredits();
 }
 
 void cDealRecorder::observe(const cDealEngine& deal)
@@ -75,7 +74,6 @@ void cDealRecorder::observe(const cDealEngine& deal)
     if (!open)
         return;
     for (const DealEvent& e : deal.events()) {
-        staked = std::max(staked, e.totalBet);
         switch (e.kind) {
         case DealEventKind::SplitHandDone:
             if (e.hand)
@@ -101,9 +99,10 @@ void cDealRecorder::observe(const cDealEngine& deal)
             break;
         }
     }
-    staked = std::max(staked, deal.getTotalBet());
     if (beforeInsurance >= 0) {
-        current.insuranceStake = static_cast<int16_t>(staked - beforeInsurance);
+        // What left the balance: with an odd bet the table rounds the cost by the balance.
+        current.insuranceStake =
+            static_cast<int16_t>(beforeInsurance - (deal.getCredits() - current.insuranceReturned));
         beforeInsurance = -1;
     }
     if (deal.phase() == DealPhase::Settled)
@@ -133,10 +132,13 @@ void cDealRecorder::finish(const cDealEngine& deal)
     current.dealer = cardsOf(deal.getDealerHand());
 
     long returned = current.insuranceReturned;
-    for (const HandRecord& h : current.hands)
+    long staked = current.insuranceStake;
+    for (const HandRecord& h : current.hands) {
         returned += h.returned;
+        staked += h.stake;
+    }
     current.returned = TableRules::saturate(returned);
-    current.staked = staked;
+    current.staked = TableRules::saturate(staked);
     current.balanceAfter = deal.getCredits();
     current.time = clock();
     sink->record(std::move(current));

@@ -36,7 +36,6 @@ private:
     Clock clock;
     bool open = false;
     DealRecord current;
-    int16_t staked = 0;         // the largest total stake seen: stakes only grow during a deal
-    int16_t beforeInsurance = -1; // the total stake when insurance was pressed
+    int16_t beforeInsurance = -1; // the balance when insurance was pressed
     int16_t lastHandReturn = 0;
 };
