@@ -105,6 +105,9 @@ const char* const columns[] = {
 };
 constexpr int columnCount = static_cast<int>(std::size(columns));
 
+// The text columns hold no NULL: an empty list is an empty text.
+QString notNull(const QString& text) { return text.isNull() ? QStringLiteral("") : text; }
+
 QVariantList rowOf(const DealRecord& deal)
 {
     const cRecordTally::Counts c = cRecordTally::countsOf(deal);
@@ -117,16 +120,16 @@ QVariantList rowOf(const DealRecord& deal)
         QVariant::fromValue<qlonglong>(deal.time),
         isDeal ? 0 : 1,
         deal.betSize,
-        cardsText(deal.dealer),
-        perHand(deal, [](const HandRecord& h) { return cardsText(h.cards); }),
-        perHand(deal, [](const HandRecord& h) { return QLatin1String(outcomeName(h.outcome)); }),
+        notNull(cardsText(deal.dealer)),
+        notNull(perHand(deal, [](const HandRecord& h) { return cardsText(h.cards); })),
+        notNull(perHand(deal, [](const HandRecord& h) { return QLatin1String(outcomeName(h.outcome)); })),
         bonusRow,
-        perHand(deal, [](const HandRecord& h) { return QString::number(h.stake); }),
-        perHand(deal, [](const HandRecord& h) { return QString::number(h.returned); }),
+        notNull(perHand(deal, [](const HandRecord& h) { return QString::number(h.stake); })),
+        notNull(perHand(deal, [](const HandRecord& h) { return QString::number(h.returned); })),
         deal.insuranceStake,
         deal.insuranceReturned,
-        perDecision(deal, [](const DecisionRecord& d) { return actionName(d.action); }),
-        perDecision(deal, [](const DecisionRecord& d) { return ratingName(d.rating); }),
+        notNull(perDecision(deal, [](const DecisionRecord& d) { return actionName(d.action); })),
+        notNull(perDecision(deal, [](const DecisionRecord& d) { return ratingName(d.rating); })),
         deal.staked,
         deal.returned,
         deal.balanceAfter,
@@ -155,7 +158,7 @@ QString csvLine(qlonglong number, const QVariantList& row)
         const QVariant& value = row[i];
         if (name == QLatin1String("time")) {
             fields << QDateTime::fromMSecsSinceEpoch(value.toLongLong(), QTimeZone::utc())
-                          .toString(Qt::ISODateWithMs);
+                          .toString(QStringLiteral("yyyy-MM-dd'T'HH:mm:ss.zzz'Z'"));
         } else if (name == QLatin1String("kind")) {
             fields << (value.toInt() == 0 ? QStringLiteral("deal") : QStringLiteral("balance reset"));
         } else if (name == QLatin1String("bonus_row")) {

@@ -44,6 +44,8 @@ void cPlayRater::rate(DealRecord& deal)
 {
     if (deal.kind != DealRecord::Kind::Deal)
         return;
+    if (!advisor->ready())
+        advisor->prepare();
     for (DecisionRecord& d : deal.decisions)
         rate(d, deal.betSize);
 }

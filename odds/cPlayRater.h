@@ -19,7 +19,8 @@ public:
     void prepare(const std::atomic<bool>* stop = nullptr) { advisor->prepare(stop); }
     bool ready() const { return advisor->ready(); }
 
-    // Rates every decision of the deal; one the advisor gives no advice for stays unrated.
+    // Rates every decision of the deal, preparing the advisor first if need be; a decision the
+    // advisor gives no advice for stays unrated.
     void rate(DealRecord& deal);
     void rate(DecisionRecord& decision, int betSize);
 

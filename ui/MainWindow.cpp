@@ -12,6 +12,7 @@
 #include "cWindowLook.h"
 #include "frmAbout.h"
 #include "frmResetBalance.h"
+#include "frmStatistics.h"
 #include "model/BJ_utils.h"
 #include "table/ISettingsStore.h"
 #include "table/ISoundRequests.h"
@@ -214,6 +215,7 @@ MainWindow::MainWindow(ISettingsStore& store, ISoundRequests& sound, RandomSourc
     setAttribute(Qt::WA_OpaquePaintEvent);
     resize(599, 600);
     buildLayout();
+    addStatisticsButton();
     new cHintBubble(*this, *table, *cmdHit);
     applyControls();
 }
@@ -415,6 +417,31 @@ void MainWindow::buildLayout()
     connect(cmdReset, &QPushButton::clicked, this, &MainWindow::cmdReset_Click);
     connect(cmdCashOut, &QPushButton::clicked, this, &MainWindow::cmdCashOut_Click);
     connect(cmdAbout, &QPushButton::clicked, this, &MainWindow::cmdAbout_Click);
+}
+
+void MainWindow::addStatisticsButton()
+{
+    // In the bottom bar right of About, as the bar's other buttons.
+    cmdStatistics = makeButton(this, QStringLiteral("cmdStatistics"), {280, 568, 73, 25},
+                               QStringLiteral("Statis&tics"));
+    setTabOrder(cmdAbout, cmdStatistics);
+    cmdStatistics->setEnabled(history != nullptr);
+    connect(cmdStatistics, &QPushButton::clicked, this, &MainWindow::cmdStatistics_Click);
+}
+
+void MainWindow::setDealHistory(IDealHistory* dealHistory)
+{
+    history = dealHistory;
+    table->setDealLog(dealHistory);
+    cmdStatistics->setEnabled(history != nullptr);
+}
+
+void MainWindow::cmdStatistics_Click()
+{
+    if (!history)
+        return;
+    frmStatistics statistics(*history, showMessage, this);
+    statistics.exec();
 }
 
 void MainWindow::reportUnreadablePicture(const QString& error)

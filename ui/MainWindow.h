@@ -18,6 +18,7 @@
 #include <unordered_map>
 #include <vector>
 
+class IDealHistory;
 class cInputFence;
 class cTableController;
 class cTableFrame;
@@ -51,6 +52,8 @@ public:
     void setUnloadHandler(std::function<void()> handler) { onUnload = std::move(handler); }
 
     cTableController& controller() { return *table; }
+    // The player's record: every deal goes to it, and the Statistics window shows it.
+    void setDealHistory(IDealHistory* history);
     const QString& assetRoot() const { return assets; }
 
     // The accessible description of what a picture place shows ("Ace of spades", "Win").
@@ -95,6 +98,7 @@ public:
     QPushButton* cmdCashOut;
     QPushButton* cmdSpeed;
     QPushButton* cmdAbout;
+    QPushButton* cmdStatistics;
 
     std::array<cTableFrame*, TableControls::smallFrames> frmSmallHand;
     std::array<QLabel*, TableControls::smallFrames * TableControls::smallPlaces> splitPic;
@@ -121,6 +125,7 @@ public slots:
     void cmdReset_Click();
     void cmdCashOut_Click();
     void cmdAbout_Click();
+    void cmdStatistics_Click();
     void cboPlaySounds_Validate();
 
 protected:
@@ -130,6 +135,7 @@ protected:
 
 private:
     void buildLayout();
+    void addStatisticsButton();
     void applyControls();
     // The end of every table handler: the widgets follow the controls, and when the handler held
     // the user-interface thread, the input the player made meanwhile is discarded.
@@ -153,6 +159,7 @@ private:
     ISoundRequests& sound;
     QString assets;
     std::unique_ptr<cTableController> table;
+    IDealHistory* history = nullptr;
     MessageFn showMessage;
     std::function<void()> onUnload;
 
