@@ -1,5 +1,6 @@
 #include "frmStatistics.h"
 
+#include "cWindowLook.h"
 #include "odds/cExpectedReturn.h"
 
 #include <QApplication>
@@ -42,6 +43,7 @@ frmStatistics::frmStatistics(IDealHistory& history, MessageFn message, QWidget* 
     setObjectName(QStringLiteral("frmStatistics"));
     setWindowTitle(QStringLiteral("Statistics"));
     setModal(true);
+    setFont(cWindowLook::defaultFont());
     confirm = [this](const QString& question) {
         return QMessageBox::question(this, QStringLiteral("Tanvaro"), question,
                                      QMessageBox::Yes | QMessageBox::No, QMessageBox::No) ==
@@ -60,10 +62,17 @@ frmStatistics::frmStatistics(IDealHistory& history, MessageFn message, QWidget* 
     lblKeeping->hide();
     column->addWidget(lblKeeping);
 
+    // The figures and the chart side by side, so the window stays low enough for a laptop's
+    // screen at twice the scale.
+    auto* body = new QHBoxLayout;
     grid = new QGridLayout;
-    grid->setHorizontalSpacing(24);
+    grid->setHorizontalSpacing(16);
     grid->setVerticalSpacing(2);
-    column->addLayout(grid);
+    auto* figuresColumn = new QVBoxLayout;
+    figuresColumn->addLayout(grid);
+    figuresColumn->addStretch(1);
+    body->addLayout(figuresColumn);
+    column->addLayout(body, 1);
 
     auto* chartModel = new QChart;
     chartModel->legend()->hide();
@@ -71,10 +80,10 @@ frmStatistics::frmStatistics(IDealHistory& history, MessageFn message, QWidget* 
     chart = new QChartView(chartModel, this);
     chart->setObjectName(QStringLiteral("chartBalance"));
     chart->setRenderHint(QPainter::Antialiasing);
-    chart->setMinimumSize(460, 200);
+    chart->setMinimumSize(360, 260);
     chart->setFocusPolicy(Qt::TabFocus);
     chart->setAccessibleName(QStringLiteral("Balance after each deal"));
-    column->addWidget(chart, 1);
+    body->addWidget(chart, 1);
 
     auto* buttons = new QHBoxLayout;
     cmdResetStatistics = new QPushButton(QStringLiteral("&Reset statistics…"), this);
