@@ -102,14 +102,22 @@ frmStatistics::frmStatistics(IDealHistory& history, MessageFn message, QWidget* 
     connect(cmdExport, &QPushButton::clicked, this, &frmStatistics::cmdExport_Click);
     connect(cmdClose, &QPushButton::clicked, this, &QDialog::accept);
 
-    refresh();
     cmdClose->setFocus();
 }
 
 void frmStatistics::setExpectedReturn(ReturnFn fn)
 {
     expectedReturn = std::move(fn);
-    refresh();
+    if (readOnce)
+        refresh();
+}
+
+void frmStatistics::showEvent(QShowEvent* event)
+{
+    // The record is read when the window first shows, not while it is being set up.
+    if (!readOnce)
+        refresh();
+    QDialog::showEvent(event);
 }
 
 QLabel* frmStatistics::figure(const QString& row, int column) const
@@ -203,6 +211,7 @@ void frmStatistics::showTally(const cRecordTally& t, int column)
 
 void frmStatistics::refresh()
 {
+    readOnce = true;
     shown = history.figures();
     switch (shown.keeping) {
     case IDealHistory::Keeping::Kept: lblKeeping->hide(); break;

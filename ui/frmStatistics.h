@@ -46,6 +46,9 @@ public slots:
     void cmdReset_Click();
     void cmdExport_Click();
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
     void setFigure(const QString& row, int column, const QString& value);
     void showTally(const cRecordTally& tally, int column);
@@ -66,4 +69,5 @@ private:
     std::map<QString, std::array<QLabel*, 2>> figures;
     std::map<QString, QLabel*> rowLabels;
     IDealHistory::Figures shown;
+    bool readOnce = false;
 };

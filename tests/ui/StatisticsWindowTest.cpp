@@ -58,6 +58,7 @@ protected:
         window->setExpectedReturn([](const std::map<int16_t, long>& staked) -> std::optional<double> {
             return staked.empty() ? std::nullopt : std::optional<double>(0.99);
         });
+        window->refresh();
         return window;
     }
 
