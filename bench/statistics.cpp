@@ -101,6 +101,7 @@ int measure(long deals)
         const auto start = Clock::now();
         frmStatistics window(history, [](const QString&) {});
         window.setExpectedReturn([](const std::map<int16_t, long>&) { return std::optional<double>(0.99); });
+        window.refresh();
         window.show();
         QCoreApplication::processEvents(); // laid out and painted
         opening.push_back(msSince(start));
@@ -121,6 +122,7 @@ int screenshot(const char* file, long deals)
     history.flush();
     frmStatistics window(history, [](const QString&) {});
     window.setExpectedReturn(cExpectedReturn::weighted);
+    window.refresh();
     window.show();
     QCoreApplication::processEvents();
     return window.grab().save(QString::fromLocal8Bit(file)) ? 0 : 1;

@@ -441,6 +441,7 @@ void MainWindow::cmdStatistics_Click()
     if (!history)
         return;
     frmStatistics statistics(*history, showMessage, this);
+    statistics.refresh(); // before it shows, so it opens at the size its figures need
     statistics.exec();
 }
 
