@@ -85,7 +85,7 @@ int main(int argc, char** argv)
         if (cold)
             advisor.forget();
         const double w = wallSeconds(), c = threadSeconds();
-        const auto position = cHintPosition::of(table);
+        const auto position = cHintPosition::of(table.engine());
         std::string text;
         if (position)
             if (const auto hint = advisor.advise(*position))

@@ -1,7 +1,7 @@
 // Fuzzes the Reset Balance dialog's number reader. Beyond not crashing, every accepted value must
 // be a balance the game can hold, and short plain decimals must agree with a reference reading
 // (strtod, then rounding halves to even), which is exact at that length.
-#include "ui/cBalanceEntry.h"
+#include "text/cBalanceEntry.h"
 
 #include <cfenv>
 #include <cmath>

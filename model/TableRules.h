@@ -109,6 +109,30 @@ inline constexpr int blackjackTotal = 21;
 inline constexpr int dealerStandsFrom = 17; // and draws on a soft 17
 inline constexpr bool dealerHitsSoft17 = true;
 
+// An ace counts one, or eleven (ten more) while that keeps the total at 21 or less: the best total
+// of `hard` points (aces as one) when the hand holds an ace.
+inline constexpr int softAceExtra = 10;
+constexpr bool countsSoft(int hard, bool ace) { return ace && hard + softAceExtra <= blackjackTotal; }
+constexpr int bestTotal(int hard, bool ace) { return countsSoft(hard, ace) ? hard + softAceExtra : hard; }
+
+// Whether the dealer draws another card on `total` (soft: an ace counts 11 in it).
+constexpr bool dealerDraws(int total, bool soft)
+{
+    return total < dealerStandsFrom || (dealerHitsSoft17 && soft && total == dealerStandsFrom);
+}
+
+// How a finished hand of `total` fares against the dealer's final `dealerTotal`: a bust loses, a
+// 21 never loses, every hand still standing beats a dealer's bust, otherwise the higher total wins.
+enum class Showdown : uint8_t { Busted, Win, Push, Lose };
+constexpr Showdown showdown(int total, int dealerTotal)
+{
+    if (total > blackjackTotal)
+        return Showdown::Busted;
+    if (dealerTotal > blackjackTotal || total == blackjackTotal || total > dealerTotal)
+        return Showdown::Win;
+    return total == dealerTotal ? Showdown::Push : Showdown::Lose;
+}
+
 // A pair may be split while the deal holds fewer than `maxHands` hands (finished, waiting and in
 // play); every finished hand but the last is shown in one of the split frames.
 inline constexpr int maxHands = 5;
@@ -135,6 +159,9 @@ inline constexpr int16_t betStep = 5;
 inline constexpr int16_t defaultBet = 10;
 inline constexpr int16_t startingBalance = 1000; // also what an empty store starts from
 
+// The balance a stored value starts the table with: an empty store (or a stored 0) starts afresh.
+constexpr int16_t startingBalanceFrom(int16_t stored) { return stored == 0 ? startingBalance : stored; }
+
 // Every amount is 16-bit; a change that would leave the range stops at its limit.
 inline constexpr int16_t creditsMin = std::numeric_limits<int16_t>::min();
 inline constexpr int16_t creditsMax = std::numeric_limits<int16_t>::max();
@@ -152,5 +179,37 @@ constexpr int16_t saturate(long value)
 inline constexpr int16_t minSoundLevel = 0;
 inline constexpr int16_t maxSoundLevel = 5;
 inline constexpr int16_t defaultSoundLevel = 1;
+
+// The level a stored value starts the table with.
+constexpr int16_t soundLevelFrom(int16_t stored)
+{
+    return stored < minSoundLevel || stored > maxSoundLevel ? defaultSoundLevel : stored;
+}
+
+// Settlement's comment on the deal's return, by the return in tenths of the bet (rounded, halves
+// to even): from `superFromTenths` "super", from `bigWinFromTenths` "big win", both always; the
+// minor comments are gated: "small win" from `smallWinFromTenths`, "nothing" at 0, each when a draw
+// of 1 to `soundGateRange` comes out below the sound level.
+inline constexpr long superFromTenths = 101;
+inline constexpr long bigWinFromTenths = 51;
+inline constexpr long smallWinFromTenths = 16;
+inline constexpr int16_t soundGateRange = 4;
+
+// ---------------------------------------------------------------------------------------------
+// The dealer's pace: the pause after each card the dealer draws, in half milliseconds, stepping
+// down from the slowest with each press of Speed and round again; the table starts at the fastest.
+
+inline constexpr int16_t fastestDealSpeed = 0;
+inline constexpr int16_t slowestDealSpeed = 200;
+inline constexpr int16_t dealSpeedStep = 100;
+
+constexpr int16_t nextDealSpeed(int16_t speed)
+{
+    const int next = speed - dealSpeedStep;
+    return static_cast<int16_t>(next < fastestDealSpeed ? slowestDealSpeed : next);
+}
+// The pace of a speed: 0 the fastest, 1, 2 the slowest.
+inline constexpr int dealPaces = (slowestDealSpeed - fastestDealSpeed) / dealSpeedStep + 1;
+constexpr int dealPace(int16_t speed) { return (speed - fastestDealSpeed) / dealSpeedStep; }
 
 } // namespace TableRules

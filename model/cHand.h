@@ -27,19 +27,22 @@ public:
     int16_t getCardValue(int16_t i) const { return cards.at(i - 1).getValue(); }
     const cCard& getCard(int16_t i) const { return cards.at(i - 1); }
     cCard splitHand();
-    bool isBlackJack() const { return cards.size() == 2 && handValue() == 21; }
+    bool isBlackJack() const { return cards.size() == 2 && handValue() == TableRules::blackjackTotal; }
     int16_t numberOfCardsInHand() const { return static_cast<int16_t>(cards.size()); }
     std::string toString() const;
     // The best total: one ace counts 11 when that does not bust the hand.
-    int16_t handValue() const { return isSoft() ? static_cast<int16_t>(hard + 10) : hard; }
-    bool isSoft17() const { return isSoft() && hard + 10 == 17; }
+    int16_t handValue() const
+    {
+        return static_cast<int16_t>(TableRules::bestTotal(hard, aces > 0));
+    }
+    // An ace counts 11 in the total.
+    bool isSoft() const { return TableRules::countsSoft(hard, aces > 0); }
     // The hand's bonus, None unless it is an unsplit, undoubled 21 made in a special way.
     TableRules::BonusKind bonusKind() const;
     // The bonus's name ("777spades"), empty for none.
     std::string isBonusHand() const;
 
 private:
-    bool isSoft() const { return aces > 0 && hard <= 11; }
     bool isSuited() const;
     bool is678() const;
 

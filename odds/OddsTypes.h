@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/cCard.h"
+
 #include <cstdint>
 #include <string>
 
@@ -8,6 +10,14 @@ enum class OddsAction : uint8_t { Stand, Hit, Double, Split, Surrender };
 
 // The suits of the first two cards, where a 678 or 777 bonus can hang on them (6-7, 6-8, 7-8, 7-7).
 enum class OddsSuits : uint8_t { Mixed, Suited, Spades }; // Suited: one suit other than spades
+
+// The suit class of two cards.
+inline OddsSuits suitsOf(const cCard& a, const cCard& b)
+{
+    if (a.suit() != b.suit())
+        return OddsSuits::Mixed;
+    return a.suit() == Suit::Spades ? OddsSuits::Spades : OddsSuits::Suited;
+}
 
 inline std::string oddsActionName(OddsAction a)
 {

@@ -10,14 +10,14 @@ struct Draw {
     // The dealer holds `hard` points (aces as one), an ace when `ace`, reached with chance `p`.
     void play(int hard, bool ace, double p)
     {
-        if (hard > 21) {
+        if (hard > TableRules::blackjackTotal) {
             result[cDealerOdds::bust] += p;
             return;
         }
-        const bool soft = ace && hard <= 11;
-        const int value = soft ? hard + 10 : hard;
-        if (value >= 17 && !(value == 17 && soft)) {
-            result[value - 17] += p;
+        const bool soft = TableRules::countsSoft(hard, ace);
+        const int value = TableRules::bestTotal(hard, ace);
+        if (!TableRules::dealerDraws(value, soft)) {
+            result[cDealerOdds::index(value)] += p;
             return;
         }
         const double n = cards;

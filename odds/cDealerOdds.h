@@ -1,17 +1,19 @@
 #pragma once
 
 #include "cComposition.h"
+#include "model/TableRules.h"
 
 #include <array>
 
 // The chances of the dealer's final total, by exact enumeration of the dealer's draws from a
-// finite set of unseen cards. The dealer draws to 16 and on a soft 17, and stands on a hard 17
-// and on 18 or more.
+// finite set of unseen cards, by the table's drawing rule (TableRules::dealerDraws).
 class cDealerOdds {
 public:
-    // Indices of the result: totals 17 to 21, then a bust.
-    static constexpr int bust = 5;
-    using Totals = std::array<double, 6>;
+    // Indices of the result: the totals the dealer stands on, `lowest` to 21, then a bust.
+    static constexpr int lowest = TableRules::dealerStandsFrom;
+    static constexpr int bust = TableRules::blackjackTotal - lowest + 1;
+    using Totals = std::array<double, bust + 1>;
+    static constexpr int index(int total) { return total - lowest; }
 
     // `unseen` holds every card not yet seen (the hole card among them); `upRank` is the dealer's
     // up card (already taken out of `unseen`). With `holeNotTen` the hole card is known not to be

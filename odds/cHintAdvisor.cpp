@@ -68,7 +68,7 @@ std::optional<cHint> cHintAdvisor::advise(const cHintPosition& position)
 {
     if (!ready() || position.hand.size() < 2)
         return std::nullopt;
-    const int up = cHintPosition::rankOf(position.up);
+    const int up = cComposition::rankOf(position.up);
     cUpCardOdds& odds = analysis->oddsFor(full, maxHands, up, position.betSize);
 
     const cCard& first = position.hand[0];
@@ -78,11 +78,9 @@ std::optional<cHint> cHintAdvisor::advise(const cHintPosition& position)
     cHint hint;
 
     if (!position.fromSplit && position.hand.size() == 2) {
-        OddsSuits suits = OddsSuits::Mixed;
-        if (first.suit() == second.suit())
-            suits = first.suit() == Suit::Spades ? OddsSuits::Spades : OddsSuits::Suited;
-        const OddsChoice c = odds.firstDecision(cHintPosition::rankOf(first),
-                                                cHintPosition::rankOf(second), suits, pair);
+        const OddsSuits suits = suitsOf(first, second);
+        const OddsChoice c = odds.firstDecision(cComposition::rankOf(first),
+                                                cComposition::rankOf(second), suits, pair);
         stand = c.stand;
         hit = c.hit;
         doubleDown = c.doubleDown;
@@ -102,16 +100,14 @@ std::optional<cHint> cHintAdvisor::advise(const cHintPosition& position)
     } else {
         cUpCardOdds::Counts counts{};
         for (const cCard& card : position.hand)
-            ++counts[cHintPosition::rankOf(card)];
-        const int splitRank = position.fromSplit ? cHintPosition::rankOf(first) : -1;
+            ++counts[cComposition::rankOf(card)];
+        const int splitRank = position.fromSplit ? cComposition::rankOf(first) : -1;
         const cUpCardOdds::Node node = odds.laterDecision(counts, splitRank);
         stand = node.stand;
         hit = node.hit;
         doubleDown = node.doubleDown;
-        if (pair && position.canSplit) {
-            bool again = false;
-            split = odds.splitAgain(cHintPosition::rankOf(first), position.hands + 1, again);
-        }
+        if (pair && position.canSplit)
+            split = odds.splitAgain(cComposition::rankOf(first), position.hands + 1);
     }
 
     auto offer = [&](bool offered, OddsAction action, double value) {

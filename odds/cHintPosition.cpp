@@ -1,21 +1,19 @@
 #include "cHintPosition.h"
 
-#include "table/cTableController.h"
+#include "table/cDealEngine.h"
 
-std::optional<cHintPosition> cHintPosition::of(const cTableController& table)
+std::optional<cHintPosition> cHintPosition::of(const cDealEngine& table)
 {
-    if (!table.isDealInProgress())
+    if (table.phase() != DealPhase::PlayerTurn)
         return std::nullopt;
-    const TableControls& ui = table.controls();
-    auto offered = [](const ButtonControl& b) { return b.visible && b.enabled; };
-
+    const Offers& offers = table.offers();
     cHintPosition p;
-    p.canStand = offered(ui.cmdStand);
-    p.canHit = offered(ui.cmdHit);
-    p.canDouble = offered(ui.cmdDoubleDown);
-    p.canSplit = offered(ui.cmdSplit);
-    p.canSurrender = offered(ui.cmdSurrender);
-    p.insuranceOffered = offered(ui.cmdInsurance);
+    p.canStand = offers.stand;
+    p.canHit = offers.hit;
+    p.canDouble = offers.doubleDown;
+    p.canSplit = offers.split;
+    p.canSurrender = offers.surrender;
+    p.insuranceOffered = offers.insurance;
     if (!(p.canStand || p.canHit || p.canDouble || p.canSplit || p.canSurrender))
         return std::nullopt;
 
@@ -33,9 +31,4 @@ std::optional<cHintPosition> cHintPosition::of(const cTableController& table)
     p.hands = table.getSplitIndex() + table.waitingSplitHands() + 1;
     p.betSize = table.getBetSize();
     return p;
-}
-
-int cHintPosition::rankOf(const cCard& card)
-{
-    return card.points() - 1;
 }

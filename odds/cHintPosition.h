@@ -1,11 +1,12 @@
 #pragma once
 
+#include "model/TableRules.h"
 #include "model/cCard.h"
 
 #include <optional>
 #include <vector>
 
-class cTableController;
+class cDealEngine;
 
 // What the player can see at a decision, as the hint needs it: the hand in play, the dealer's up
 // card, which actions the table offers and what it has shown about the dealer's blackjack.
@@ -18,15 +19,12 @@ public:
     // action has been taken and no insurance bought.
     bool blackjackUnknown = false;
     int hands = 1;              // hands in the deal: finished, waiting and in play
-    int betSize = 10;
+    int betSize = TableRules::defaultBet;
 
     bool canStand = false, canHit = false, canDouble = false, canSplit = false,
          canSurrender = false, insuranceOffered = false;
 
-    // The position at the table now, or nothing when no decision is open (between deals, or
-    // while the dealer plays).
-    static std::optional<cHintPosition> of(const cTableController& table);
-
-    // The odds' rank of a card: 0 ace, 1 to 8 two to nine, 9 every ten-value card.
-    static int rankOf(const cCard& card);
+    // The position at the table now, as the deal engine offers it, or nothing when no decision
+    // is open (between deals, or while the dealer plays).
+    static std::optional<cHintPosition> of(const cDealEngine& table);
 };

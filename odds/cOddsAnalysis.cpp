@@ -4,18 +4,24 @@
 #include <atomic>
 #include <thread>
 
-cOddsAnalysis::cOddsAnalysis(const cComposition& shoe, Options options)
+cOddsAnalysis::cOddsAnalysis(const cComposition& shoe, Options options, const DealerTotals& startFrom)
     : full(shoe), opts(options), pay(options.betSize)
 {
     for (int up = 0; up < cComposition::ranks; ++up)
-        ups.push_back(std::make_unique<cUpCardOdds>(full, up, pay, opts.maxHands));
+        ups.push_back(std::make_unique<cUpCardOdds>(full, up, pay, opts.maxHands, startFrom[up]));
+}
+
+cOddsAnalysis::DealerTotals cOddsAnalysis::dealerTotals() const
+{
+    DealerTotals totals;
+    for (int up = 0; up < cComposition::ranks; ++up)
+        totals[up] = ups[up]->dealerTotals();
+    return totals;
 }
 
 bool cOddsAnalysis::suitsMatter(int a, int b)
 {
-    if (a > b)
-        std::swap(a, b);
-    return (a == 5 && (b == 6 || b == 7)) || (a == 6 && (b == 6 || b == 7));
+    return cComposition::bonusThird(a, b) >= 0;
 }
 
 void cOddsAnalysis::run(int threads)
@@ -41,7 +47,7 @@ void cOddsAnalysis::run(int threads)
     byFirstChance = {};
     byFirstReturn = {};
     const int T = cComposition::tenValue;
-    const double sameFace = full.count(T) >= 2 ? (full.count(T) / 3.0 - 1) / (full.count(T) - 1) : 0;
+    const double sameFace = full.sameTenRankChance();
     for (int a = 0; a < cComposition::ranks; ++a) {
         for (int b = 0; b < cComposition::ranks; ++b) {
             for (int up = 0; up < cComposition::ranks; ++up) {

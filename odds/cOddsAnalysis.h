@@ -28,13 +28,19 @@ public:
         int maxHands = TableRules::maxHands; // a pair is offered for splitting while the deal has fewer hands
     };
 
-    cOddsAnalysis(const cComposition& shoe, Options options);
+    // The dealer's chances behind each up card, by the cards out of the shoe. They do not depend
+    // on the pay table, so an analysis of the same shoe at another bet may start from those an
+    // earlier one gathered.
+    using DealerTotals = std::array<std::shared_ptr<cDealerTotals>, cComposition::ranks>;
+
+    cOddsAnalysis(const cComposition& shoe, Options options, const DealerTotals& startFrom = {});
 
     // Runs the whole analysis, spread over `threads` threads (0: one per core).
     void run(int threads = 0);
 
     const cComposition& shoe() const { return full; }
     const cPayTable& payTable() const { return pay; }
+    DealerTotals dealerTotals() const;
 
     // Ranks as in cComposition (0 ace ... 9 ten-value). `pair` asks for two ten-value cards of the
     // same rank; two different ten-value cards are not a pair.

@@ -79,8 +79,8 @@ cStrategyChart::Row cStrategyChart::makeRow(const std::string& label, const std:
             for (int s = 0; s < 3; ++s) {
                 const auto suits = static_cast<OddsSuits>(s);
                 double w = odds.dealChance(h.a, h.b, up) * odds.suitsChance(h.a, h.b, suits);
-                if (h.a == T && h.b == T) // a third of ten-value pairs are of one rank
-                    w *= h.pair ? 23.0 / 71 : 48.0 / 71;
+                if (h.a == T && h.b == T) // two ten-value cards are a pair when of one rank
+                    w *= h.pair ? odds.shoe().sameTenRankChance() : odds.shoe().otherTenRankChance();
                 if (w <= 0)
                     continue;
                 const OddsChoice& c = odds.first(h.a, h.b, suits, up, h.pair);

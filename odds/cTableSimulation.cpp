@@ -13,19 +13,7 @@ namespace {
 
 constexpr int16_t startBalance = 10000;
 
-int rankOf(const cCard& card)
-{
-    if (card.isAce())
-        return cComposition::ace;
-    return card.isFaceCard() ? cComposition::tenValue : card.getValue() - 1;
-}
-
-OddsSuits suitsOf(const cHand& hand)
-{
-    if (hand.getCard(1).suit() != hand.getCard(2).suit())
-        return OddsSuits::Mixed;
-    return hand.getCard(1).suit() == Suit::Spades ? OddsSuits::Spades : OddsSuits::Suited;
-}
+constexpr auto rankOf = cComposition::rankOf;
 
 // Outcome counters, kept as plain arrays while the deals run.
 struct Counters {
@@ -34,6 +22,7 @@ struct Counters {
     uint64_t splitDeals = 0;
     std::array<uint64_t, 4> splitFrames{}; // busted, win, push, lose
     uint64_t doubled = 0;
+    uint64_t reshuffles = 0; // deals that began by reshuffling a played-down shoe
 };
 
 const char* outcomeName(HandOutcome outcome)
@@ -98,9 +87,9 @@ cTableSimulation::Tally cTableSimulation::play(uint64_t deals, uint64_t seed) co
     cDealEngine table{cSeededRandom(seed)};
     table.startUp(startBalance, 0);
     table.setRecording(false);
-    while (table.getBetSize() < opts.betSize && table.raiseBet()) {
+    while (table.getBetSize() < opts.betSize && table.raiseBet() == ActionResult::Done) {
     }
-    while (table.getBetSize() > opts.betSize && table.lowerBet()) {
+    while (table.getBetSize() > opts.betSize && table.lowerBet() == ActionResult::Done) {
     }
 
     Tally tally;
@@ -113,6 +102,8 @@ cTableSimulation::Tally cTableSimulation::play(uint64_t deals, uint64_t seed) co
             table.setCredits(startBalance);
         if (opts.freshShoe)
             table.getShoe().shuffle();
+        else if (table.getShoe().needToShuffle())
+            ++count.reshuffles; // the deal about to open reshuffles first
         const int before = table.getCredits();
         table.play();
         const int up = rankOf(table.getDealerHand().getCard(2));
@@ -130,7 +121,7 @@ cTableSimulation::Tally cTableSimulation::play(uint64_t deals, uint64_t seed) co
                 const int a = rankOf(hand.getCard(1));
                 const int b = rankOf(hand.getCard(2));
                 const bool pair = hand.getCard(1).rank() == hand.getCard(2).rank();
-                action = odds.first(a, b, suitsOf(hand), up, pair).best;
+                action = odds.first(a, b, suitsOf(hand.getCard(1), hand.getCard(2)), up, pair).best;
                 first = static_cast<int>(action);
             } else {
                 const int splitRank = hand.isFromSplit() ? rankOf(hand.getCard(1)) : -1;
@@ -205,6 +196,8 @@ cTableSimulation::Tally cTableSimulation::play(uint64_t deals, uint64_t seed) co
         tally.results[outcomeName(always)] += 0;
     tally.results["deals with a split"] = count.splitDeals;
     tally.results["double downs"] = count.doubled;
+    if (!opts.freshShoe)
+        tally.results["deals that reshuffled the shoe first"] = count.reshuffles;
     const char* frames[] = {"earlier split hand busted", "earlier split hand won",
                             "earlier split hand pushed", "earlier split hand lost"};
     for (int i = 0; i < 4; ++i)

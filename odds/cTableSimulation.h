@@ -16,7 +16,7 @@ public:
         uint64_t deals = 1'000'000;
         int threads = 0;          // 0: one per core
         uint64_t seed = 1;
-        int betSize = 10;
+        int betSize = TableRules::defaultBet;
         bool freshShoe = true;    // every deal from a newly laid shoe, as the analysis assumes;
                                   // otherwise the table reshuffles only when it must
     };

@@ -6,23 +6,9 @@
 
 namespace {
 
-constexpr int six = 5, seven = 6, eight = 7; // rank indices
+constexpr int seven = cComposition::seven;
 
-// The rank that makes 678 or 777 with these two, or -1.
-int bonusThird(int a, int b)
-{
-    if (a > b)
-        std::swap(a, b);
-    if (a == six && b == seven)
-        return eight;
-    if (a == six && b == eight)
-        return seven;
-    if (a == seven && b == eight)
-        return six;
-    if (a == seven && b == seven)
-        return seven;
-    return -1;
-}
+int bonusThird(int a, int b) { return cComposition::bonusThird(a, b); }
 
 OddsAction bestOf(double stand, double hit, double doubleDown, double& value)
 {
@@ -61,9 +47,13 @@ double cUpCardOdds::reached21(const Hand& hand, bool split) const
     if (split)
         return pay.win();
     if (hand.cards == 3) {
-        const Counts& c = hand.counts;
         // Mixed suits here; the suits of the first two cards are weighed in firstDecision.
-        if ((c[six] == 1 && c[seven] == 1 && c[eight] == 1) || c[seven] == 3)
+        std::array<int, 3> ranks{};
+        int n = 0;
+        for (int r = 0; r < R; ++r)
+            for (int k = 0; k < hand.counts[r]; ++k)
+                ranks[n++] = r;
+        if (cComposition::isBonusThree(ranks[0], ranks[1], ranks[2]))
             return pay.threeHalves();
     }
     return pay.hitTo21(hand.cards);
@@ -81,12 +71,14 @@ double cUpCardOdds::standValue(const Hand& hand, int splitRank)
         found ? *found : dealerCache->add(k, cDealerOdds::finalTotals(unseen, upRank, holeNotTen));
 
     const int v = hand.value();
-    double ev = d[cDealerOdds::bust];
-    for (int t = 17; t <= 21; ++t) {
-        if (v > t)
-            ev += d[t - 17];
-        else if (v < t)
-            ev -= d[t - 17];
+    double ev = d[cDealerOdds::bust]; // every hand still standing beats a dealer's bust
+    for (int t = cDealerOdds::lowest; t <= TableRules::blackjackTotal; ++t) {
+        switch (TableRules::showdown(v, t)) {
+        case TableRules::Showdown::Win: ev += d[cDealerOdds::index(t)]; break;
+        case TableRules::Showdown::Lose:
+        case TableRules::Showdown::Busted: ev -= d[cDealerOdds::index(t)]; break;
+        case TableRules::Showdown::Push: break;
+        }
     }
     return ev;
 }
@@ -105,10 +97,10 @@ const cUpCardOdds::Node& cUpCardOdds::evaluate(Hand& hand, int splitRank)
             continue;
         hand.add(r);
         unseen.remove(r);
-        if (hand.hard > 21) {
+        if (hand.hard > TableRules::blackjackTotal) {
             node.hit -= p[r];
             node.doubleDown -= 2 * p[r];
-        } else if (hand.value() == 21) {
+        } else if (hand.value() == TableRules::blackjackTotal) {
             node.hit += p[r] * (reached21(hand, splitRank >= 0) - 1);
             node.doubleDown += p[r] * 2 * (pay.win() - 1); // a doubled hand is never a bonus
         } else {
@@ -132,7 +124,7 @@ double cUpCardOdds::splitValue(int P, bool& resplit, int handsAfter)
     double pSame = p[P];
     if (P == T) {
         // Only a ten-value card of the pair's own rank (a third of them) pairs it again.
-        const double faceRank = full.count(T) / 3.0;
+        const double faceRank = full.count(T) / static_cast<double>(cComposition::tenValueRanks);
         const double left = std::max(0.0, faceRank - 2 - (upRank == T ? 1.0 / 3 : 0.0));
         pSame = unseen.count(T) > 0 ? p[T] * left / unseen.count(T) : 0.0;
     }
@@ -146,7 +138,7 @@ double cUpCardOdds::splitValue(int P, bool& resplit, int handsAfter)
             continue;
         hand.add(x);
         unseen.remove(x);
-        vPx += w * (hand.value() == 21 ? pay.win() - 1 : evaluate(hand, P).value);
+        vPx += w * (hand.value() == TableRules::blackjackTotal ? pay.win() - 1 : evaluate(hand, P).value);
         unseen.add(x);
         hand.remove(x);
     }
@@ -209,7 +201,7 @@ OddsChoice cUpCardOdds::firstDecision(int a, int b, OddsSuits suits, bool pair)
     Hand hand;
     hand.add(a);
     hand.add(b);
-    if (hand.value() == 21) {
+    if (hand.value() == TableRules::blackjackTotal) {
         // Paid at once; only the stake comes back against a dealer blackjack.
         c.blackjack = true;
         c.value = (1 - c.dealerBlackjack) * (pay.blackjack() - 1);
@@ -323,7 +315,7 @@ cUpCardOdds::Node cUpCardOdds::laterDecision(const Counts& counts, int splitRank
         }
     }
     Node node = evaluate(hand, splitRank);
-    if (hand.value() == 21) {
+    if (hand.value() == TableRules::blackjackTotal) {
         // Only a split hand is met at 21 (dealt it); a player's 21 never loses.
         node.stand = pay.win() - 1;
         node.best = bestOf(node.stand, node.hit, node.doubleDown, node.value);
@@ -331,7 +323,7 @@ cUpCardOdds::Node cUpCardOdds::laterDecision(const Counts& counts, int splitRank
     return node;
 }
 
-double cUpCardOdds::splitAgain(int P, int hands, bool& resplit)
+double cUpCardOdds::splitAgain(int P, int hands)
 {
     unseen = full;
     for (int r : {upRank, P, P}) {
@@ -339,5 +331,6 @@ double cUpCardOdds::splitAgain(int P, int hands, bool& resplit)
             return 0;
         unseen.remove(r);
     }
+    bool resplit = false; // whether to split yet again is the next decision's question
     return splitValue(P, resplit, hands);
 }

@@ -32,8 +32,6 @@ public:
     // `pair` matters only for two ten-value cards: the same rank, or two different ones.
     const OddsChoice& choice(int rankA, int rankB, OddsSuits suits, bool pair) const;
     bool later(const Counts& counts, int splitRank, OddsAction& action) const;
-    size_t handsReached() const { return memo.size(); }
-    size_t dealerCompositions() const { return dealerCache->size(); }
     const std::shared_ptr<DealerTotals>& dealerTotals() const { return dealerCache; }
 
     struct Node {
@@ -50,7 +48,7 @@ public:
     Node laterDecision(const Counts& counts, int splitRank);
     // Splitting a pair of `pairRank` again when the deal will then hold `hands` hands, valued as
     // the first split is (per credit of one hand's bet).
-    double splitAgain(int pairRank, int hands, bool& resplit);
+    double splitAgain(int pairRank, int hands);
 
 private:
     struct Hand {
@@ -58,7 +56,7 @@ private:
         int hard = 0;
         int aces = 0;
         int cards = 0;
-        int value() const { return aces > 0 && hard <= 11 ? hard + 10 : hard; }
+        int value() const { return TableRules::bestTotal(hard, aces > 0); }
         void add(int r)
         {
             ++counts[r];

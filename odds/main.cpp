@@ -1,4 +1,5 @@
 // tanvaro-odds: the return to player of the table's rules, by analysis and by simulation.
+#include "odds/cBetTable.h"
 #include "odds/cOddsAnalysis.h"
 #include "odds/cStrategyChart.h"
 #include "odds/cTableSimulation.h"
@@ -15,16 +16,20 @@ namespace {
 
 void usage()
 {
-    std::puts(
+    namespace R = TableRules;
+    std::printf(
         "usage: tanvaro-odds [options]\n"
         "  --deals N        deals to simulate through the deal engine (default 1000000; 0: none)\n"
         "  --threads N      threads for the analysis and the simulation (default: one per core)\n"
         "  --seed N         seed of the simulation (default 1)\n"
-        "  --bet N          bet size in credits, 5 to 100 in steps of 5 (default 10)\n"
+        "  --bet N          bet size in credits, %d to %d in steps of %d (default %d)\n"
         "  --play-shoe      let the table reshuffle only when it must, instead of dealing every\n"
         "                   deal from a new shoe as the analysis assumes\n"
         "  --chart FILE     draw the strategy chart as a PNG picture\n"
-        "  --quiet          print the figures only, not the chart");
+        "  --bet-table      print the return to player at every bet as a Markdown table (the\n"
+        "                   one in docs/ODDS.md) and nothing else\n"
+        "  --quiet          print the figures only, not the chart\n",
+        R::minBet, R::maxBet, R::betStep, R::defaultBet);
 }
 
 } // namespace
@@ -37,6 +42,7 @@ int main(int argc, char** argv)
     uint64_t seed = 1;
     bool freshShoe = true;
     bool quiet = false;
+    bool betTable = false;
     std::string chartFile;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
@@ -59,6 +65,8 @@ int main(int argc, char** argv)
             freshShoe = false;
         else if (arg == "--chart")
             chartFile = value();
+        else if (arg == "--bet-table")
+            betTable = true;
         else if (arg == "--quiet")
             quiet = true;
         else {
@@ -67,6 +75,10 @@ int main(int argc, char** argv)
         }
     }
     namespace R = TableRules;
+    if (betTable) {
+        std::fputs(cBetTable::markdown(cBetTable::compute(threads)).c_str(), stdout);
+        return 0;
+    }
     if (bet < R::minBet || bet > R::maxBet || bet % R::betStep != 0) {
         std::fprintf(stderr, "tanvaro-odds: the bet size is %d to %d in steps of %d\n", R::minBet,
                      R::maxBet, R::betStep);
@@ -79,7 +91,7 @@ int main(int argc, char** argv)
     const double analysisSeconds =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
 
-    std::printf("Analysis (6 decks without tens, bet %d): %.3f s\n", bet, analysisSeconds);
+    std::printf("Analysis (%d decks without tens, bet %d): %.3f s\n", R::decks, bet, analysisSeconds);
     std::printf("  return to player   %+.5f per credit bet  (%.3f %%)\n", odds.expectedReturn(),
                 100 * (1 + odds.expectedReturn()));
     const cStrategyChart chart(odds);
@@ -130,6 +142,12 @@ int main(int argc, char** argv)
         const double share = r.tally.firstNet[i] / n / bet;
         std::printf("    %-10s %9.6f %9.6f    %+9.6f %+9.6f\n", names[i], odds.firstChance()[i],
                     r.tally.firstDeals[i] / n, odds.firstReturn()[i], share);
+    }
+    if (!freshShoe) {
+        const auto it = r.tally.results.find("deals that reshuffled the shoe first");
+        if (it != r.tally.results.end() && it->second > 0)
+            std::printf("  reshuffles         one every %.2f deals\n",
+                        static_cast<double>(r.tally.deals) / it->second);
     }
     if (r.tally.strategyMisses)
         std::printf("  decisions without an analysed play: %llu\n",

@@ -10,7 +10,6 @@ game=(
     qt6-base-dev qt6-qpa-plugins
     libqt6sql6-sqlite qt6-charts-dev libqt6opengl6-dev
     libsdl2-dev libsdl2-mixer-dev
-    libx11-dev libxcb1-dev
     fonts-liberation fonts-dejavu-core
 )
 everything_else=(
@@ -18,7 +17,7 @@ everything_else=(
     libgif-dev espeak-ng sox
     xvfb xauth x11-apps x11-utils
     appstream desktop-file-utils lintian dpkg-dev man-db
-    libxtst-dev
+    libx11-dev libxtst-dev
     dbus at-spi2-core python3-pyatspi orca speech-dispatcher
     qt6-wayland weston
     libgtest-dev googletest libbenchmark-dev

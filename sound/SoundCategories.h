@@ -1,5 +1,7 @@
 #pragma once
 
+#include "table/SoundCategoryId.h"
+
 #include <array>
 #include <cstdint>
 #include <stdexcept>
@@ -16,7 +18,8 @@ struct SoundCategory {
     int16_t clips;
 };
 
-inline constexpr std::array<SoundCategory, 9> soundCategories{{
+// One row for each SoundCategoryId, in its order.
+inline constexpr std::array<SoundCategory, soundCategoryCount> soundCategories{{
     {"startup", "startup", 1, 35},
     {"quitting", "quitting", 1, 35},
     {"big win", "big win", 1, 35},
@@ -27,6 +30,32 @@ inline constexpr std::array<SoundCategory, 9> soundCategories{{
     {"about", "misc", 2, 1},
     {"super", "misc", 3, 5},
 }};
+
+// The row of a category.
+constexpr const SoundCategory& soundCategory(SoundCategoryId id)
+{
+    return soundCategories[static_cast<size_t>(id)];
+}
+
+// The category of a request name.
+constexpr SoundCategoryId soundCategoryId(std::string_view name)
+{
+    for (size_t i = 0; i < soundCategories.size(); ++i)
+        if (soundCategories[i].name == name)
+            return static_cast<SoundCategoryId>(i);
+    throw std::invalid_argument("no such sound category");
+}
+
+static_assert(soundCategory(SoundCategoryId::Startup).name == "startup" &&
+              soundCategory(SoundCategoryId::Quitting).name == "quitting" &&
+              soundCategory(SoundCategoryId::BigWin).name == "big win" &&
+              soundCategory(SoundCategoryId::SmallWin).name == "small win" &&
+              soundCategory(SoundCategoryId::Nothing).name == "nothing" &&
+              soundCategory(SoundCategoryId::ResetCreds).name == "reset creds" &&
+              soundCategory(SoundCategoryId::Surrender).name == "surrender" &&
+              soundCategory(SoundCategoryId::About).name == "about" &&
+              soundCategory(SoundCategoryId::Super).name == "super",
+              "the rows follow SoundCategoryId");
 
 // The row of a category by its request name.
 constexpr const SoundCategory& soundCategory(std::string_view name)

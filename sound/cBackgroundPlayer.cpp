@@ -4,7 +4,7 @@
 
 cBackgroundPlayer::~cBackgroundPlayer()
 {
-    stopRun(0);
+    stopRun();
 }
 
 std::vector<std::stop_source> cBackgroundPlayer::stopSources() const
@@ -57,7 +57,7 @@ bool cBackgroundPlayer::isRunning() const
     return busy || !waiting.empty();
 }
 
-void cBackgroundPlayer::stopRun(int32_t)
+void cBackgroundPlayer::stopRun()
 {
     std::vector<std::stop_source> runs;
     {

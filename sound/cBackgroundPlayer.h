@@ -31,9 +31,8 @@ public:
     // True from startRun until that run, and every run started after it, has returned.
     bool isRunning() const;
 
-    // Asks every run to stop (through its stop token) and waits until all have returned. The
-    // argument is not used.
-    void stopRun(int32_t unused = 0);
+    // Asks every run to stop (through its stop token) and waits until all have returned.
+    void stopRun();
 
 private:
     struct Job {

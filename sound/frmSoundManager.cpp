@@ -6,14 +6,6 @@
 
 namespace {
 
-// The file and stop token of the background run being played on this thread. Each run carries
-// its own file, so quick requests never race on `currentFile`.
-struct HandedRun {
-    std::string file;
-    std::stop_token stop;
-};
-thread_local const HandedRun* handedRun = nullptr;
-
 int16_t advanced(int16_t number, int16_t highest)
 {
     return number >= highest ? 1 : static_cast<int16_t>(number + 1);
@@ -25,15 +17,6 @@ int16_t storedOrFirst(int16_t stored, int16_t highest)
     return stored >= 1 && stored <= highest ? stored : 1;
 }
 
-constexpr int16_t bigWinFiles = soundCategory("big win").clips;
-constexpr int16_t smallWinFiles = soundCategory("small win").clips;
-constexpr int16_t nothingFiles = soundCategory("nothing").clips;
-constexpr int16_t resetCredsFiles = soundCategory("reset creds").clips;
-constexpr int16_t superChoices = soundCategory("super").clips;
-constexpr int16_t surrenderFiles = soundCategory("surrender").clips;
-constexpr int16_t startupFiles = soundCategory("startup").clips;
-constexpr int16_t quittingFiles = soundCategory("quitting").clips;
-
 } // namespace
 
 frmSoundManager::frmSoundManager(ISettingsStore& store, IAudioBackend& audio,
@@ -41,14 +24,13 @@ frmSoundManager::frmSoundManager(ISettingsStore& store, IAudioBackend& audio,
     : store(store), audio(audio), root(std::move(root))
 {
     pThread = std::make_unique<cBackgroundPlayer>();
-    nextQuitting = 1;
-    nextStartup = 1;
-    nextBigWin = random(bigWinFiles);
-    nextSmallWin = random(smallWinFiles);
-    nextNothing = random(nothingFiles);
-    nextResetCreds = random(resetCredsFiles);
-    nextSuper = random(superChoices);
-    nextSurrender = random(surrenderFiles);
+    // The greeting and the goodbye start from the stored counters; the others from a random clip,
+    // drawn in this order.
+    nextClip.fill(1);
+    for (SoundCategoryId id : {SoundCategoryId::BigWin, SoundCategoryId::SmallWin,
+                               SoundCategoryId::Nothing, SoundCategoryId::ResetCreds,
+                               SoundCategoryId::Super, SoundCategoryId::Surrender})
+        nextClip[static_cast<size_t>(id)] = random(soundCategory(id).clips);
 }
 
 frmSoundManager::~frmSoundManager()
@@ -61,61 +43,38 @@ std::filesystem::path frmSoundManager::soundPath(const std::string& file) const
     return root / "Sounds" / file;
 }
 
-void frmSoundManager::pumpTheJam(const std::string& msg)
+void frmSoundManager::pumpTheJam(SoundCategoryId id)
 {
     if (!playStatus || !pThread)
         return;
 
-    int16_t* number = nullptr;
-    int16_t highest = 0;
-    if (msg == "about") {
-        // one clip, no counter
-    } else if (msg == "super") {
-        number = &nextSuper, highest = superChoices;
-    } else if (msg == "big win") {
-        number = &nextBigWin, highest = bigWinFiles;
-    } else if (msg == "small win") {
-        number = &nextSmallWin, highest = smallWinFiles;
-    } else if (msg == "nothing") {
-        number = &nextNothing, highest = nothingFiles;
-    } else if (msg == "reset creds") {
-        number = &nextResetCreds, highest = resetCredsFiles;
-    } else if (msg == "surrender") {
-        number = &nextSurrender, highest = surrenderFiles;
-    } else if (msg == "startup") {
-        number = &nextStartup, highest = startupFiles;
-        nextStartup = storedOrFirst(store.readStartupNumber(), startupFiles);
-    } else if (msg == "quitting") {
-        number = &nextQuitting, highest = quittingFiles;
-        nextQuitting = storedOrFirst(store.readQuittingNumber(), quittingFiles);
-    } else {
-        return;
-    }
+    const SoundCategory& category = soundCategory(id);
+    int16_t& number = nextClip[static_cast<size_t>(id)];
+    if (id == SoundCategoryId::Startup)
+        number = storedOrFirst(store.readStartupNumber(), category.clips);
+    else if (id == SoundCategoryId::Quitting)
+        number = storedOrFirst(store.readQuittingNumber(), category.clips);
 
     // A category's counter runs from 1; its clips are numbered on from its first.
-    const SoundCategory& category = soundCategory(msg);
-    const int fileNumber = category.firstClip + (number ? *number - 1 : 0);
+    const int fileNumber = category.firstClip + number - 1;
     currentFile = std::string(category.folder) + "/" + std::to_string(fileNumber) + ".wav";
 
-    if (msg == "quitting") {
+    if (id == SoundCategoryId::Quitting) {
         // The goodbye plays alone: no background sound may start over it.
-        pThread->stopRun(0);
-        playMySound(0);
-    } else if (pThread) {
+        pThread->stopRun();
+        playMySound(soundPath(currentFile).string(), {});
+    } else {
+        // Each run carries its own file, so quick requests never race on `currentFile`.
         pThread->startRun([this, file = soundPath(currentFile).string()](std::stop_token stop) {
-            const HandedRun run{file, stop};
-            handedRun = &run;
-            playMySound(0);
-            handedRun = nullptr;
+            playMySound(file, stop);
         });
     }
 
-    if (number)
-        *number = advanced(*number, highest);
-    if (msg == "startup")
-        store.writeStartupNumber(nextStartup);
-    else if (msg == "quitting")
-        store.writeQuittingNumber(nextQuitting);
+    number = advanced(number, category.clips);
+    if (id == SoundCategoryId::Startup)
+        store.writeStartupNumber(number);
+    else if (id == SoundCategoryId::Quitting)
+        store.writeQuittingNumber(number);
 }
 
 void frmSoundManager::setPlayStatus(bool play)
@@ -123,17 +82,14 @@ void frmSoundManager::setPlayStatus(bool play)
     playStatus = play;
 }
 
-void frmSoundManager::playMySound(int16_t)
+void frmSoundManager::playMySound(const std::string& file, std::stop_token stop)
 {
-    if (handedRun)
-        audio.playFile(handedRun->file, handedRun->stop);
-    else
-        audio.playFile(soundPath(currentFile).string(), {});
+    audio.playFile(file, stop);
 }
 
 void frmSoundManager::close()
 {
     if (pThread && pThread->isRunning())
-        pThread->stopRun(0);
+        pThread->stopRun();
     pThread.reset();
 }

@@ -6,6 +6,7 @@
 #include "table/ISettingsStore.h"
 #include "table/ISoundRequests.h"
 
+#include <array>
 #include <cstdint>
 #include <filesystem>
 #include <memory>
@@ -27,29 +28,21 @@ public:
     frmSoundManager& operator=(const frmSoundManager&) = delete;
     ~frmSoundManager() override;
 
-    void pumpTheJam(const std::string& msg) override;
+    void pumpTheJam(SoundCategoryId category) override;
     void setPlayStatus(bool play) override;
-    // Plays a file on the calling thread and returns when it has finished or been stopped. On a
-    // background run it plays the file handed to that run; called directly, `currentFile`.
-    void playMySound(int16_t DummyArgument);
-
     // Stops a sound still playing in the background and releases the background player. The
     // window ends the program afterwards; requests made after closing are ignored.
     void close();
 
 private:
     std::filesystem::path soundPath(const std::string& file) const;
+    // Plays `file` on the calling thread and returns when it has finished or been stopped.
+    void playMySound(const std::string& file, std::stop_token stop);
 
-    int16_t nextBigWin;
-    int16_t nextSmallWin;
-    int16_t nextNothing;
-    int16_t nextResetCreds;
-    int16_t nextSuper;
-    int16_t nextSurrender;
+    // The number of each category's next clip, from 1, by SoundCategoryId.
+    std::array<int16_t, soundCategoryCount> nextClip{};
     std::string currentFile;
     bool playStatus = false;
-    int16_t nextQuitting;
-    int16_t nextStartup;
     std::unique_ptr<cBackgroundPlayer> pThread;
 
     ISettingsStore& store;

@@ -1,12 +1,12 @@
 #pragma once
 
-#include <string>
+#include "SoundCategoryId.h"
 
 // The sound manager as the table sees it.
 class ISoundRequests {
 public:
     virtual ~ISoundRequests() = default;
-    // Plays the next clip of a category ("startup", "big win", ...); ignored while sound is off.
-    virtual void pumpTheJam(const std::string& msg) = 0;
+    // Plays the next clip of a category; ignored while sound is off.
+    virtual void pumpTheJam(SoundCategoryId category) = 0;
     virtual void setPlayStatus(bool play) = 0;
 };

@@ -1,19 +1,22 @@
 #include "SettlementSound.h"
 
+#include "model/TableRules.h"
+
 #include <cmath>
 
-std::string_view settlementSound(int16_t lastWin, int16_t betSize,
+std::optional<SoundCategoryId> settlementSound(int16_t lastWin, int16_t betSize,
                                  const std::function<bool()>& gatePasses)
 {
     // The return in tenths of the bet, to the nearest (halves to even).
     const long w = std::lrint(lastWin / (betSize * 0.1));
-    if (w >= 101)
-        return "super";
-    if (w >= 51)
-        return "big win";
-    if (gatePasses() && w >= 16)
-        return "small win";
+    namespace R = TableRules;
+    if (w >= R::superFromTenths)
+        return SoundCategoryId::Super;
+    if (w >= R::bigWinFromTenths)
+        return SoundCategoryId::BigWin;
+    if (gatePasses() && w >= R::smallWinFromTenths)
+        return SoundCategoryId::SmallWin;
     if (gatePasses() && w == 0)
-        return "nothing";
-    return {};
+        return SoundCategoryId::Nothing;
+    return std::nullopt;
 }

@@ -11,7 +11,7 @@ TableControls::TableControls()
       cmdDoubleDown{"&Double Down", false}, cmdSurrender{"S&urrender", false},
       cmdSplit{"Sp&lit pair?", true, false}, cmdInsurance{"&Insurance?", true, false},
       cmdBetUp{"+ +"}, cmdBetDown{"-- --"}, cmdCashOut{"&Cash Out"}, cmdReset{"&Reset Balance"},
-      cmdSpeed{"Speed >>>"}
+      cmdSpeed{speedCaptions[TableRules::dealPace(TableRules::fastestDealSpeed)]}
 {
     for (auto& frame : frmSmallHand)
         frame = {"", false};

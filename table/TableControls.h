@@ -49,6 +49,10 @@ enum class FocusTarget : uint8_t {
 };
 
 struct TableControls {
+    // The Speed button's caption at each pace, from the fastest (TableRules::dealPace).
+    static constexpr std::array<const char*, TableRules::dealPaces> speedCaptions{
+        "Speed >>>", "Speed >>   ", "Speed >    "};
+
     static constexpr int cardPlaces = TableRules::cardPlaces;           // places in each card row
     static constexpr int smallFrames = TableRules::splitFrames;         // frames of finished split hands
     static constexpr int smallPlaces = TableRules::smallCardPlaces;     // small card places per frame

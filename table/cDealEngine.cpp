@@ -8,24 +8,39 @@ using R::saturate;
 
 namespace {
 
-// The settlement's minor comments are let through when a draw of 1..4 is below the sound level.
-constexpr int16_t soundGateRange = 4;
+// The one comparison of a finished hand of `total` with the dealer's final total: its outcome and
+// what it returns on `stake`.
+[[gnu::always_inline]] inline std::pair<HandOutcome, long> compareHand(int total, int dealerTotal,
+                                                                     int stake)
+{
+    switch (R::showdown(total, dealerTotal)) {
+    case R::Showdown::Busted: return {HandOutcome::Busted, 0};
+    case R::Showdown::Win: return {HandOutcome::Win, R::returned(R::winReturn, stake)};
+    case R::Showdown::Push: return {HandOutcome::Push, R::returned(R::pushReturn, stake)};
+    case R::Showdown::Lose: break;
+    }
+    return {HandOutcome::Lose, 0};
+}
 
 } // namespace
 
 cDealEngine::cDealEngine(RandomSource random) : shoe(std::move(random))
 {
     recorded.reserve(32);
+    offerBetweenDeals();
 }
 
-void cDealEngine::startUp(int16_t balance, int16_t level)
+void cDealEngine::startUp(int16_t storedBalance, int16_t storedSoundLevel)
 {
     shoe.init();
-    soundLevel = level;
-    credits = balance;
+    soundLevel = R::soundLevelFrom(storedSoundLevel);
+    credits = R::startingBalanceFrom(storedBalance);
     betSize = R::defaultBet;
+    offerBetweenDeals();
 }
 
+// Callers fill an event's details only while recording, so a tally that turned it off pays
+// nothing for them.
 DealEvent& cDealEngine::record(DealEventKind kind)
 {
     if (!recording)
@@ -55,9 +70,24 @@ void cDealEngine::reportUnheldReturn()
     unheldReturn = 0;
 }
 
+void cDealEngine::offerBetweenDeals()
+{
+    Offers between;
+    between.play = true;
+    between.betUp = betSize < R::maxBet;
+    between.betDown = betSize > R::minBet;
+    offered = between;
+}
+
 void cDealEngine::withdrawEarlyOffers()
 {
     offered.split = offered.insurance = offered.surrender = false;
+}
+
+void cDealEngine::withdrawPlayerOffers()
+{
+    offered.hit = offered.stand = offered.doubleDown = false;
+    withdrawEarlyOffers();
 }
 
 cHand* cDealEngine::makeHand()
@@ -85,24 +115,27 @@ bool cDealEngine::splitAllowed() const
 // ---------------------------------------------------------------------------------------------
 // Deal start
 
-bool cDealEngine::play()
+ActionResult cDealEngine::play()
 {
     recorded.clear();
-    if (isDealInProgress())
-        return true;
+    if (!offered.play)
+        return ActionResult::NotOffered;
     if (credits < betSize)
-        return false;
+        return ActionResult::TooFewCredits;
 
     credits = saturate(credits - betSize);
-    offered.insurance = false;
+    offered.play = offered.betUp = offered.betDown = false;
     totalBet = betSize;
     lastWin = 0;
     liveHands = 1;
     result = {};
     dealPhase = Phase::PlayerTurn;
 
-    if (shoe.needToShuffle())
+    if (shoe.needToShuffle()) {
         shoe.shuffle();
+        if (recording)
+            record(DealEventKind::ShoeReshuffled).amount = shoe.percentageRemainingInShoe();
+    }
 
     dealerHand.resetHand();
     playerHand.resetHand();
@@ -118,19 +151,30 @@ bool cDealEngine::play()
     currentHand = &playerHand;
     currentHand->setBet(betSize);
 
-    if (isPair(*currentHand) && splitAllowed())
-        offered.split = true;
+    offered.split = isPair(*currentHand) && splitAllowed();
     dealerPeekPending = dealerHand.getCard(2).isAce();
-    if (dealerPeekPending)
-        offered.insurance = true;
-
-    if (!currentHand->isBlackJack()) {
+    const bool blackjack = currentHand->isBlackJack();
+    if (!blackjack) {
         offered.hit = offered.stand = offered.doubleDown = offered.surrender = true;
-        return true;
+        offered.insurance = dealerPeekPending;
+    } else {
+        // A player blackjack ends the deal at once: no insurance, no settlement.
+        offered.split = false;
+        dealPhase = Phase::Settled;
+        offerBetweenDeals();
     }
+    if (recording) {
+        DealEvent& opened = record(DealEventKind::DealOpened);
+        opened.amount = betSize;
+        opened.hand = &playerHand;
+        opened.total = playerHand.handValue();
+        opened.card = dealerHand.getCard(2);
+        opened.opening = {dealerHand.getCard(1), playerHand.getCard(1), dealerHand.getCard(2),
+                          playerHand.getCard(2)};
+    }
+    if (!blackjack)
+        return ActionResult::Done;
 
-    // A player blackjack ends the deal at once: no insurance, no settlement.
-    offered.insurance = false;
     if (dealerHand.isBlackJack()) {
         result.hand = HandOutcome::BlackjackTie;
         result.dealerBlackjack = true;
@@ -140,9 +184,15 @@ bool cDealEngine::play()
         lastWin = saturate(R::returned(R::blackjackReturn, betSize));
     }
     addToBalance(lastWin);
-    dealPhase = Phase::Settled;
+    if (recording) {
+        DealEvent& paid = record(DealEventKind::BlackjackPaid);
+        paid.outcome = result.hand;
+        paid.amount = lastWin;
+        paid.card = dealerHand.getCard(1);
+        paid.total = dealerHand.handValue();
+    }
     reportUnheldReturn();
-    return true;
+    return ActionResult::Done;
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -161,22 +211,27 @@ void cDealEngine::dealerBlackjackFound()
 {
     dealerPeekPending = false;
     liveHands = 0;
-    offered.hit = offered.stand = offered.doubleDown = offered.surrender = false;
-    offered.insurance = false;
-    offered.split = false;
     result.hand = HandOutcome::DealerBlackjack;
     result.dealerBlackjack = true;
     dealPhase = Phase::Settled;
-    record(DealEventKind::DealerBlackjack);
+    offerBetweenDeals();
+    if (recording) {
+        DealEvent& found = record(DealEventKind::DealerBlackjack);
+        found.outcome = HandOutcome::DealerBlackjack;
+        found.card = dealerHand.getCard(1);
+        found.total = dealerHand.handValue();
+        found.amount = betSize; // the opening bet: nothing was doubled or split before the peek
+    }
 }
 
-void cDealEngine::hit()
+ActionResult cDealEngine::hit()
 {
     recorded.clear();
-    if (dealPhase != Phase::PlayerTurn)
-        return;
+    if (!offered.hit)
+        return ActionResult::NotOffered;
     if (!pendingDealerBlackjack())
         hitSteps();
+    return ActionResult::Done;
 }
 
 int16_t cDealEngine::hitSteps()
@@ -184,21 +239,23 @@ int16_t cDealEngine::hitSteps()
     const cCard card = shoe.getNextCard();
     currentHand->addCard(card);
     const int16_t total = currentHand->handValue();
-    DealEvent& dealt = record(DealEventKind::PlayerCard);
-    dealt.slot = static_cast<int16_t>(currentHand->numberOfCardsInHand() - 1);
-    dealt.card = card;
-    dealt.total = total;
+    if (recording) {
+        DealEvent& dealt = record(DealEventKind::PlayerCard);
+        dealt.slot = static_cast<int16_t>(currentHand->numberOfCardsInHand() - 1);
+        dealt.card = card;
+        dealt.total = total;
+    }
 
     if (total > R::blackjackTotal) {
         --liveHands;
         offered.hit = offered.stand = offered.doubleDown = false;
         withdrawEarlyOffers(); // before the dealer's drawing is shown
-        record(DealEventKind::HandBusted);
+        record(DealEventKind::HandBusted).total = total;
         settleDeal(false);
     } else if (total == R::blackjackTotal) {
         offered.hit = offered.stand = offered.doubleDown = false;
         withdrawEarlyOffers();
-        record(DealEventKind::HandReached21);
+        record(DealEventKind::HandReached21).total = total;
         settleDeal(false);
     } else {
         offered.split = false;
@@ -213,81 +270,97 @@ int16_t cDealEngine::hitSteps()
     return total;
 }
 
-void cDealEngine::stand()
+ActionResult cDealEngine::stand()
 {
     recorded.clear();
-    if (dealPhase != Phase::PlayerTurn)
-        return;
-    offered.hit = offered.stand = offered.doubleDown = offered.surrender = false;
-    offered.insurance = offered.split = false;
+    if (!offered.stand)
+        return ActionResult::NotOffered;
+    withdrawPlayerOffers();
     ++liveHands;
     if (!pendingDealerBlackjack())
         settleDeal(false);
+    return ActionResult::Done;
 }
 
-void cDealEngine::doubleDown()
+ActionResult cDealEngine::doubleDown()
 {
     recorded.clear();
-    if (dealPhase != Phase::PlayerTurn || pendingDealerBlackjack())
-        return;
+    if (!offered.doubleDown)
+        return ActionResult::NotOffered;
+    if (pendingDealerBlackjack())
+        return ActionResult::Done;
     credits = saturate(credits - betSize);
-    totalBet = saturate(totalBet + currentHand->getTotalCreditsBetOnThisHand());
+    const int16_t added = currentHand->getTotalCreditsBetOnThisHand();
+    totalBet = saturate(totalBet + added);
     currentHand->doubleDownBet();
     offered.hit = offered.stand = offered.doubleDown = offered.surrender = false;
-    record(DealEventKind::DoubledDown);
+    record(DealEventKind::DoubledDown).amount = added;
 
     // The pending check above already answered; the hit itself draws exactly one card and ends
     // the hand when it makes 21 or busts, so the hand is ended once either way.
-    if (hitSteps() < R::blackjackTotal) {
-        record(DealEventKind::DoubledHandStands);
+    const int16_t total = hitSteps();
+    if (total < R::blackjackTotal) {
+        record(DealEventKind::DoubledHandStands).total = total;
         settleDeal(false);
     }
+    return ActionResult::Done;
 }
 
 // ---------------------------------------------------------------------------------------------
 // Insurance, surrender, splits
 
-void cDealEngine::insurance()
+ActionResult cDealEngine::insurance()
 {
     recorded.clear();
-    if (dealPhase != Phase::PlayerTurn)
-        return;
+    if (!offered.insurance)
+        return ActionResult::NotOffered;
     // Each sum is rounded as a whole, so with an odd bet the stake depends on the balance.
+    const int16_t before = credits;
     credits = saturate(R::roundHalves(2L * credits - betSize * R::insuranceCost.halves));
     totalBet = saturate(R::roundHalves(betSize * R::insuranceCost.halves + 2L * totalBet));
+    const auto staked = static_cast<int16_t>(before - credits);
     if (dealerHand.isBlackJack()) {
+        record(DealEventKind::InsuranceBought).amount = staked;
         dealerBlackjackFound();
         const int16_t back = saturate(R::returned(R::insuranceReturn, betSize));
         addToBalance(back);
-        recorded.back().amount = back;
-        recorded.back().credits = credits;
+        record(DealEventKind::InsuranceWon).amount = back;
     } else {
         offered.insurance = false;
+        record(DealEventKind::InsuranceBought).amount = staked;
+        DealEvent& lost = record(DealEventKind::InsuranceLost);
+        lost.amount = staked;
+        lost.total = currentHand->handValue();
     }
     reportUnheldReturn();
+    return ActionResult::Done;
 }
 
-void cDealEngine::surrender()
+ActionResult cDealEngine::surrender()
 {
     recorded.clear();
-    if (dealPhase != Phase::PlayerTurn)
-        return;
+    if (!offered.surrender)
+        return ActionResult::NotOffered;
     const int16_t refund = saturate(R::returned(R::surrenderReturn, betSize));
     addToBalance(refund);
     --liveHands;
     settleDeal(true);
     result.hand = HandOutcome::Surrendered;
-    offered.hit = offered.stand = offered.doubleDown = offered.surrender = false;
-    offered.insurance = offered.split = false;
-    record(DealEventKind::Surrendered).amount = refund;
-    record(DealEventKind::SoundAsked).sound = "surrender";
+    withdrawPlayerOffers();
+    DealEvent& surrendered = record(DealEventKind::Surrendered);
+    surrendered.amount = refund;
+    surrendered.outcome = HandOutcome::Surrendered;
+    record(DealEventKind::SoundAsked).sound = SoundCategoryId::Surrender;
+    return ActionResult::Done;
 }
 
-void cDealEngine::split()
+ActionResult cDealEngine::split()
 {
     recorded.clear();
-    if (dealPhase != Phase::PlayerTurn || pendingDealerBlackjack())
-        return;
+    if (!offered.split)
+        return ActionResult::NotOffered;
+    if (pendingDealerBlackjack())
+        return ActionResult::Done;
     offered.insurance = false;
     offered.surrender = false;
 
@@ -299,13 +372,18 @@ void cDealEngine::split()
     currentHand->yourASplit();
     currentHand->setBet(betSize);
 
-    currentHand->addCard(shoe.getNextCard());
+    const cCard card = shoe.getNextCard();
+    currentHand->addCard(card);
     offered.split = isPair(*currentHand) && splitAllowed();
-    DealEvent& made = record(DealEventKind::SplitMade);
-    made.hand = currentHand;
-    made.total = currentHand->handValue();
-    if (made.total == R::blackjackTotal)
+    if (recording) {
+        DealEvent& made = record(DealEventKind::SplitMade);
+        made.hand = currentHand;
+        made.card = card;
+        made.total = currentHand->handValue();
+    }
+    if (currentHand->handValue() == R::blackjackTotal)
         settleDeal(false);
+    return ActionResult::Done;
 }
 
 void cDealEngine::startNextSplitHand()
@@ -314,10 +392,12 @@ void cDealEngine::startNextSplitHand()
     const int16_t finishedTotal = currentHand->handValue();
     splitBets[f] = currentHand->getTotalCreditsBetOnThisHand();
     splitTotals[f] = finishedTotal;
-    DealEvent& done = record(DealEventKind::SplitHandDone);
-    done.slot = static_cast<int16_t>(f);
-    done.hand = currentHand;
-    done.total = finishedTotal;
+    if (recording) {
+        DealEvent& done = record(DealEventKind::SplitHandDone);
+        done.slot = static_cast<int16_t>(f);
+        done.hand = currentHand;
+        done.total = finishedTotal;
+    }
 
     currentHand = madeHands[handsTaken++].get();
     ++splitIndex;
@@ -328,14 +408,19 @@ void cDealEngine::startNextSplitHand()
     splitBets[splitIndex] = stake;
     totalBet = saturate(totalBet + stake);
     credits = saturate(credits - stake);
-    currentHand->addCard(shoe.getNextCard());
+    const cCard card = shoe.getNextCard();
+    currentHand->addCard(card);
 
     offered.hit = offered.stand = offered.doubleDown = true;
     splitHandAdvanced = true;
     offered.split = isPair(*currentHand) && splitAllowed();
-    DealEvent& next = record(DealEventKind::NextSplitHand);
-    next.hand = currentHand;
-    next.total = currentHand->handValue();
+    if (recording) {
+        DealEvent& next = record(DealEventKind::NextSplitHand);
+        next.hand = currentHand;
+        next.card = card;
+        next.amount = stake;
+        next.total = currentHand->handValue();
+    }
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -344,19 +429,27 @@ void cDealEngine::startNextSplitHand()
 void cDealEngine::dealerPlays()
 {
     dealPhase = Phase::DealerTurn;
-    record(DealEventKind::DealerReveals);
+    if (recording) {
+        DealEvent& reveal = record(DealEventKind::DealerReveals);
+        reveal.card = dealerHand.getCard(1);
+        reveal.total = dealerHand.handValue();
+    }
     int16_t slot = 2;
     for (;;) {
         const int16_t total = dealerHand.handValue();
-        if (total >= R::dealerStandsFrom && !(R::dealerHitsSoft17 && dealerHand.isSoft17())) {
+        if (!R::dealerDraws(total, dealerHand.isSoft())) {
             record(DealEventKind::DealerStands).total = total;
             return;
         }
         const cCard card = shoe.getNextCard();
         dealerHand.addCard(card);
-        DealEvent& drawn = record(DealEventKind::DealerCard);
-        drawn.slot = slot++;
-        drawn.card = card;
+        if (recording) {
+            DealEvent& drawn = record(DealEventKind::DealerCard);
+            drawn.slot = slot;
+            drawn.card = card;
+            drawn.total = dealerHand.handValue();
+        }
+        ++slot;
     }
 }
 
@@ -375,11 +468,12 @@ void cDealEngine::settleDeal(bool surrendered)
 
     addToBalance(lastWin);
     dealPhase = Phase::Settled;
-    record(DealEventKind::DealSettled);
+    offerBetweenDeals();
+    if (recording)
+        record(DealEventKind::DealSettled).card = dealerHand.getCard(1);
     if (!surrendered) {
-        const std::string_view sound = chooseSettlementSound();
-        if (!sound.empty())
-            record(DealEventKind::SoundAsked).sound = sound;
+        if (const auto sound = chooseSettlementSound())
+            record(DealEventKind::SoundAsked).sound = *sound;
     }
     totalBet = 0;
     lastWin = 0;
@@ -389,33 +483,24 @@ void cDealEngine::settleDeal(bool surrendered)
 
 void cDealEngine::settleHand()
 {
+    const int16_t before = lastWin;
     const R::BonusKind bonus = currentHand->bonusKind();
     if (bonus != R::BonusKind::None) {
         payBonus(bonus);
     } else {
-        const int p = currentHand->handValue();
-        const int d = dealerHand.handValue();
-        const int stake = currentHand->getTotalCreditsBetOnThisHand();
-        HandOutcome outcome;
-        long won = 0;
-        if (p > R::blackjackTotal) {
-            outcome = HandOutcome::Busted;
-        } else if (d > R::blackjackTotal || (p == R::blackjackTotal && d == R::blackjackTotal) ||
-                   p > d) {
-            outcome = HandOutcome::Win;
-            won = R::returned(R::winReturn, stake);
-        } else if (p == d) {
-            outcome = HandOutcome::Push;
-            won = R::returned(R::pushReturn, stake);
-        } else {
-            outcome = HandOutcome::Lose;
-        }
-        lastWin = saturate(lastWin + won);
+        const auto [outcome, won] = compareHand(currentHand->handValue(), dealerHand.handValue(),
+                                                currentHand->getTotalCreditsBetOnThisHand());
         result.hand = outcome;
+        lastWin = saturate(lastWin + won);
     }
-    DealEvent& settled = record(DealEventKind::HandSettled);
-    settled.outcome = result.hand;
-    settled.bonus = result.bonus;
+    if (recording) {
+        DealEvent& settled = record(DealEventKind::HandSettled);
+        settled.outcome = result.hand;
+        settled.bonus = result.bonus;
+        settled.total = currentHand->handValue();
+        settled.amount = static_cast<int16_t>(lastWin - before);
+        settled.hand = currentHand;
+    }
 }
 
 void cDealEngine::payBonus(R::BonusKind kind)
@@ -434,38 +519,27 @@ void cDealEngine::payBonus(R::BonusKind kind)
 
 void cDealEngine::settleSplitHands()
 {
-    const int d = dealerHand.handValue();
     result.frames = splitIndex;
+    const int dealerTotal = dealerHand.handValue();
     for (int i = 0; i < splitIndex; ++i) {
-        const int t = splitTotals[i];
-        const int stake = splitBets[i];
-        HandOutcome outcome;
-        long won = 0;
-        if (t > R::blackjackTotal) {
-            outcome = HandOutcome::Busted;
-        } else if (d > R::blackjackTotal || t == R::blackjackTotal || t > d) {
-            outcome = HandOutcome::Win;
-            won = R::returned(R::winReturn, stake);
-        } else if (t == d) {
-            outcome = HandOutcome::Push;
-            won = R::returned(R::pushReturn, stake);
-        } else {
-            outcome = HandOutcome::Lose;
-        }
+        const auto [outcome, won] = compareHand(splitTotals[i], dealerTotal, splitBets[i]);
         lastWin = saturate(lastWin + won);
         if (i < R::splitFrames)
             result.frame[i] = outcome;
-        DealEvent& frame = record(DealEventKind::FrameSettled);
-        frame.slot = static_cast<int16_t>(i);
-        frame.outcome = outcome;
-        frame.amount = static_cast<int16_t>(won);
+        if (recording) {
+            DealEvent& frame = record(DealEventKind::FrameSettled);
+            frame.slot = static_cast<int16_t>(i);
+            frame.outcome = outcome;
+            frame.total = splitTotals[i];
+            frame.amount = static_cast<int16_t>(won);
+        }
     }
 }
 
-std::string_view cDealEngine::chooseSettlementSound()
+std::optional<SoundCategoryId> cDealEngine::chooseSettlementSound()
 {
     return settlementSound(lastWin, betSize,
-                           [this] { return shoe.draw(soundGateRange) < soundLevel; });
+                           [this] { return shoe.draw(R::soundGateRange) < soundLevel; });
 }
 
 void cDealEngine::endDeal()
@@ -480,20 +554,36 @@ void cDealEngine::endDeal()
 }
 
 // ---------------------------------------------------------------------------------------------
-// Bet size
+// Bet size and balance
 
-bool cDealEngine::raiseBet()
+ActionResult cDealEngine::raiseBet()
 {
-    if (betSize >= R::maxBet)
-        return false;
+    recorded.clear();
+    if (!offered.betUp)
+        return ActionResult::NotOffered;
     betSize = static_cast<int16_t>(betSize + R::betStep);
-    return true;
+    offerBetweenDeals();
+    record(DealEventKind::BetChanged).amount = betSize;
+    return ActionResult::Done;
 }
 
-bool cDealEngine::lowerBet()
+ActionResult cDealEngine::lowerBet()
 {
-    if (betSize <= R::minBet)
-        return false;
+    recorded.clear();
+    if (!offered.betDown)
+        return ActionResult::NotOffered;
     betSize = static_cast<int16_t>(betSize - R::betStep);
-    return true;
+    offerBetweenDeals();
+    record(DealEventKind::BetChanged).amount = betSize;
+    return ActionResult::Done;
+}
+
+ActionResult cDealEngine::setCredits(int16_t balance)
+{
+    recorded.clear();
+    if (!offered.play)
+        return ActionResult::NotOffered;
+    credits = balance;
+    record(DealEventKind::BalanceSet);
+    return ActionResult::Done;
 }

@@ -8,7 +8,9 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <memory>
+#include <utility>
 #include <vector>
 
 // The rules of the table as one state machine: the phase of the deal, the hands, the shoe and the
@@ -31,21 +33,22 @@ public:
     // `random` deals the shoe and draws the settlement's sound gate, from one stream.
     explicit cDealEngine(RandomSource random);
 
-    // Lays the shoe and sets the balance, the sound level and the default bet.
-    void startUp(int16_t balance, int16_t soundLevel);
+    // Lays the shoe and sets the balance and the sound level from what the store holds (an empty
+    // store reads as 0), and the default bet.
+    void startUp(int16_t storedBalance, int16_t storedSoundLevel);
 
-    // Each operation clears the events and records its own.
-    bool play(); // false (and nothing happens) when the balance is below the bet
-    void hit();
-    void stand();
-    void doubleDown();
-    void split();
-    void insurance();
-    void surrender();
-
-    bool raiseBet(); // one step up to the largest bet; false when already there
-    bool lowerBet();
-    void setCredits(int16_t balance) { credits = balance; }
+    // Each operation clears the events and, when done, records its own. An operation that is not
+    // on offer (offers()) is refused: it changes nothing and records nothing.
+    ActionResult play(); // also TooFewCredits when the balance is below the bet
+    ActionResult hit();
+    ActionResult stand();
+    ActionResult doubleDown();
+    ActionResult split();
+    ActionResult insurance();
+    ActionResult surrender();
+    ActionResult raiseBet(); // one step up; not on offer at the largest bet or during a deal
+    ActionResult lowerBet();
+    ActionResult setCredits(int16_t balance); // between deals only (Play on offer)
     void setSoundLevel(int16_t level) { soundLevel = level; }
 
     const std::vector<DealEvent>& events() const { return recorded; }
@@ -77,9 +80,11 @@ public:
 
 private:
     DealEvent& record(DealEventKind kind);
+    void offerBetweenDeals();
     void addToBalance(long amount);
     void reportUnheldReturn();
     void withdrawEarlyOffers();
+    void withdrawPlayerOffers();
     bool pendingDealerBlackjack();
     void dealerBlackjackFound();
     int16_t hitSteps();
@@ -89,7 +94,7 @@ private:
     void settleHand();
     void payBonus(TableRules::BonusKind kind);
     void settleSplitHands();
-    std::string_view chooseSettlementSound();
+    std::optional<SoundCategoryId> chooseSettlementSound();
     void endDeal();
     bool isPair(const cHand& hand) const;
     bool splitAllowed() const;

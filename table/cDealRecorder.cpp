@@ -40,13 +40,13 @@ void cDealRecorder::dealStarted(const cDealEngine& deal)
     open = true;
     current = {};
     current.betSize = deal.getBetSize();
-    beforeInsurance = -1;
+    pending.reset();
     lastHandReturn = 0;
-    observe(deal);
 }
 
 void cDealRecorder::beforeAction(PlayerAction action, const cDealEngine& deal)
 {
+    pending.reset();
     if (!open || deal.phase() != DealPhase::PlayerTurn)
         return;
     const cHand& hand = deal.getCurrentHand();
@@ -64,15 +64,17 @@ void cDealRecorder::beforeAction(PlayerAction action, const cDealEngine& deal)
     // dealer's blackjack or its absence.
     d.blackjackUnknown = deal.isDealerPeekPending() && d.up.isAce() && d.offers.insurance;
     d.hands = static_cast<int16_t>(deal.getSplitIndex() + deal.waitingSplitHands() + 1);
-    current.decisions.push_back(std::move(d));
-    if (action == PlayerAction::Insurance)
-        beforeInsurance = deal.getCredits();
+    pending = std::move(d); // kept once the engine has carried the action out
 }
 
 void cDealRecorder::observe(const cDealEngine& deal)
 {
     if (!open)
         return;
+    if (pending) {
+        current.decisions.push_back(std::move(*pending));
+        pending.reset();
+    }
     for (const DealEvent& e : deal.events()) {
         switch (e.kind) {
         case DealEventKind::SplitHandDone:
@@ -86,24 +88,19 @@ void cDealRecorder::observe(const cDealEngine& deal)
             }
             break;
         case DealEventKind::HandSettled:
-            // The hand in play is settled before the frames, so the deal's return so far is its own.
-            lastHandReturn = e.lastWin;
-            break;
+        case DealEventKind::BlackjackPaid:
         case DealEventKind::Surrendered:
-            lastHandReturn = e.amount;
+            lastHandReturn = e.amount; // what the hand in play returned
             break;
-        case DealEventKind::DealerBlackjack:
-            current.insuranceReturned = e.amount; // paid back by insurance, else nothing
+        case DealEventKind::InsuranceBought:
+            current.insuranceStake = e.amount;
+            break;
+        case DealEventKind::InsuranceWon:
+            current.insuranceReturned = e.amount;
             break;
         default:
             break;
         }
-    }
-    if (beforeInsurance >= 0) {
-        // What left the balance: with an odd bet the table rounds the cost by the balance.
-        current.insuranceStake =
-            static_cast<int16_t>(beforeInsurance - (deal.getCredits() - current.insuranceReturned));
-        beforeInsurance = -1;
     }
     if (deal.phase() == DealPhase::Settled)
         finish(deal);
@@ -116,18 +113,7 @@ void cDealRecorder::finish(const cDealEngine& deal)
     HandRecord last = handOf(deal.getCurrentHand());
     last.outcome = outcome.hand;
     last.bonus = outcome.bonus;
-    switch (outcome.hand) {
-    case HandOutcome::Blackjack:
-    case HandOutcome::BlackjackTie:
-        last.returned = deal.getLastWin(); // paid at once, with no settlement
-        break;
-    case HandOutcome::DealerBlackjack:
-        last.returned = 0;
-        break;
-    default:
-        last.returned = lastHandReturn;
-        break;
-    }
+    last.returned = outcome.hand == HandOutcome::DealerBlackjack ? 0 : lastHandReturn;
     current.hands.push_back(std::move(last));
     current.dealer = cardsOf(deal.getDealerHand());
 

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 
 // Builds the record of each deal from what the deal engine reports: the position before every
 // action, the hands as they finish, the returns the engine's events carry and the outcome it
@@ -21,7 +22,8 @@ public:
 
     // After a Play the engine accepted (a blackjack may have ended the deal already).
     void dealStarted(const cDealEngine& deal);
-    // Before the engine is asked to carry out `action`.
+    // Before the engine is asked to carry out `action`; kept when the next observe() finds it done
+    // (a refused action is followed by no observe(), and the next action replaces it).
     void beforeAction(PlayerAction action, const cDealEngine& deal);
     // After every engine operation of a deal: reads its events, and hands the record over once
     // the deal has ended.
@@ -36,6 +38,6 @@ private:
     Clock clock;
     bool open = false;
     DealRecord current;
-    int16_t beforeInsurance = -1; // the balance when insurance was pressed
+    std::optional<DecisionRecord> pending;
     int16_t lastHandReturn = 0;
 };

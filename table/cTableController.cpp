@@ -32,17 +32,12 @@ cTableController::cTableController(RandomSource random, ITableHost& host, ISound
 
 void cTableController::startUp()
 {
-    int16_t level = store.readSoundLevel();
-    if (level < R::minSoundLevel || level > R::maxSoundLevel) // a hand-edited store
-        level = R::defaultSoundLevel;
-    sound.setPlayStatus(level > 0);
-    sound.pumpTheJam("startup");
-
-    int16_t credits = store.readBalance();
-    if (credits == 0)
-        credits = R::startingBalance;
-    deal.startUp(credits, level);
-    showCredits(credits);
+    const int16_t storedLevel = store.readSoundLevel();
+    const int16_t storedBalance = store.readBalance();
+    deal.startUp(storedBalance, storedLevel);
+    sound.setPlayStatus(deal.getSoundLevel() > 0);
+    sound.pumpTheJam(SoundCategoryId::Startup);
+    showCredits(deal.getCredits());
 
     showShoeMeter();
     hideTableCards();
@@ -65,7 +60,8 @@ void cTableController::startUp()
 
 void cTableController::cmdPlay_Click()
 {
-    if (deal.isDealInProgress())
+    const ActionResult answer = deal.play();
+    if (answer == ActionResult::NotOffered)
         return;
     for (auto& place : ui.splitPic)
         place.visible = false;
@@ -76,65 +72,52 @@ void cTableController::cmdPlay_Click()
     }
     ui.picBonus.visible = true;
 
-    if (!deal.play()) {
+    if (answer == ActionResult::TooFewCredits) {
         host.messageBox("You don't have enough credits!  Time to hit the ATM!\r\n\r\n"
                         "Please add some funds to your balance.");
         cmdReset_Click();
         return;
     }
     recorder.dealStarted(deal);
-    showOpening();
-    shownPhase = deal.phase();
-    for (const DealEvent& e : deal.events()) // a return the balance could not hold
-        showEvent(e);
+    present();
 }
 
-void cTableController::showOpening()
+void cTableController::showOpening(const DealEvent& e)
 {
-    const cHand& dealer = deal.getDealerHand();
-    const cHand& player = deal.getPlayerHand();
-
-    ui.lblCurrentBet.caption = text(deal.getBetSize());
+    ui.lblCurrentBet.caption = text(e.amount);
     ui.picResults.visible = false;
     ui.picDealerResults.visible = false;
-    ui.cmdPlay.visible = false;
-    ui.cmdCashOut.enabled = false;
-    ui.cmdReset.enabled = false;
     ui.lblSplitHeader.visible = false;
-    ui.cmdBetUp.enabled = false;
-    ui.cmdBetDown.enabled = false;
     ui.lblLastWin.caption = "--";
 
     hideTableCards();
     ui.dealerCard[0].picture = {PictureRole::Back};
-    ui.dealerCard[1].picture = cardPicture(dealer.getCard(2));
+    ui.dealerCard[1].picture = cardPicture(e.card);
     ui.dealerCard[0].visible = true;
     ui.dealerCard[1].visible = true;
-    showCard(ui.playerCard, 0, player.getCard(1));
-    showCard(ui.playerCard, 1, player.getCard(2));
-    ui.lblPlayerTotal1.caption = text(player.handValue());
+    showCard(ui.playerCard, 0, e.opening[1]);
+    showCard(ui.playerCard, 1, e.opening[3]);
+    ui.lblPlayerTotal1.caption = text(e.total);
     ui.lblDealerTotal.caption = "-";
-    showOffers(deal.offers());
-    showCredits(deal.getCredits());
+    showCredits(e.credits);
+    if (e.phase == DealPhase::PlayerTurn)
+        focusSuggestedAction(e.total);
+}
 
-    const HandOutcome outcome = deal.outcome().hand;
-    if (outcome == HandOutcome::None) {
-        focusSuggestedAction(player.handValue());
-        return;
-    }
-
-    // A player blackjack ends the deal at once.
-    if (outcome == HandOutcome::BlackjackTie) {
+void cTableController::showBlackjackPaid(const DealEvent& e)
+{
+    if (e.outcome == HandOutcome::BlackjackTie) {
         ui.picDealerResults = {{PictureRole::Blackjack}, true};
         ui.picResults.picture = {PictureRole::Win};
     } else {
         ui.picResults.picture = {PictureRole::Blackjack};
     }
     ui.picResults.visible = true;
-    ui.lblLastWin.caption = text(deal.getLastWin());
-    ui.dealerCard[0].picture = cardPicture(dealer.getCard(1));
-    ui.lblDealerTotal.caption = text(dealer.handValue());
-    returnToBettingState();
+    ui.lblLastWin.caption = text(e.amount);
+    ui.dealerCard[0].picture = cardPicture(e.card);
+    ui.lblDealerTotal.caption = text(e.total);
+    showCredits(e.credits);
+    ui.giveFocus(FocusTarget::cmdPlay);
 }
 
 void cTableController::hideTableCards()
@@ -154,63 +137,45 @@ void cTableController::hideTableCards()
 void cTableController::cmdHit_Click()
 {
     recorder.beforeAction(PlayerAction::Hit, deal);
-    deal.hit();
-    present();
+    if (deal.hit() == ActionResult::Done)
+        present();
 }
 
 void cTableController::cmdStand_Click()
 {
-    if (!deal.isDealInProgress())
+    recorder.beforeAction(PlayerAction::Stand, deal);
+    if (deal.stand() != ActionResult::Done)
         return;
     ui.picDealerResults.visible = false;
-    recorder.beforeAction(PlayerAction::Stand, deal);
-    deal.stand();
     present();
 }
 
 void cTableController::cmdDoubleDown_Click()
 {
     recorder.beforeAction(PlayerAction::Double, deal);
-    deal.doubleDown();
-    present();
+    if (deal.doubleDown() == ActionResult::Done)
+        present();
 }
 
 void cTableController::cmdSplit_Click()
 {
     recorder.beforeAction(PlayerAction::Split, deal);
-    deal.split();
-    present();
+    if (deal.split() == ActionResult::Done)
+        present();
 }
 
 void cTableController::cmdSurrender_Click()
 {
     recorder.beforeAction(PlayerAction::Surrender, deal);
-    deal.surrender();
-    present();
+    if (deal.surrender() == ActionResult::Done)
+        present();
 }
 
 void cTableController::cmdInsurance_Click()
 {
-    if (!deal.isDealInProgress())
-        return;
     recorder.beforeAction(PlayerAction::Insurance, deal);
-    deal.insurance();
-    recorder.observe(deal);
-    ui.lblCurrentBet.caption = text(deal.getTotalBet());
-    const auto& events = deal.events();
-    if (!events.empty() && events.front().kind == DealEventKind::DealerBlackjack) {
-        showDealerBlackjack(); // the insurance pays the bet back
-        ui.lblLastWin.caption = text(events.front().amount);
-    } else {
-        ui.picDealerResults = {{PictureRole::NoBlackjack}, true};
-        showOffers(deal.offers());
-        focusSuggestedAction(deal.getCurrentHand().handValue()); // the focused Insurance has gone
-    }
-    showCredits(deal.getCredits());
-    shownPhase = deal.phase();
-    for (const DealEvent& e : events)
-        if (e.kind == DealEventKind::UnheldReturn)
-            showEvent(e);
+    if (deal.insurance() == ActionResult::Done)
+        present();
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -231,6 +196,14 @@ void cTableController::showEvent(const DealEvent& e)
     showOffers(e.offers);
     shownPhase = e.phase;
     switch (e.kind) {
+    case DealEventKind::ShoeReshuffled:
+        break; // the meter shows it at the end of the deal
+    case DealEventKind::DealOpened:
+        showOpening(e);
+        break;
+    case DealEventKind::BlackjackPaid:
+        showBlackjackPaid(e);
+        break;
     case DealEventKind::PlayerCard:
         showCard(ui.playerCard, static_cast<size_t>(e.slot), e.card);
         ui.lblPlayerTotal1.caption = text(e.total);
@@ -251,6 +224,18 @@ void cTableController::showEvent(const DealEvent& e)
         break;
     case DealEventKind::EarlyOffersGone:
         break;
+    case DealEventKind::InsuranceBought:
+        ui.lblCurrentBet.caption = text(e.totalBet);
+        showCredits(e.credits);
+        break;
+    case DealEventKind::InsuranceLost:
+        ui.picDealerResults = {{PictureRole::NoBlackjack}, true};
+        focusSuggestedAction(e.total); // the focused Insurance has gone
+        break;
+    case DealEventKind::InsuranceWon:
+        ui.lblLastWin.caption = text(e.amount);
+        showCredits(e.credits);
+        break;
     case DealEventKind::SplitMade:
         showHand(*e.hand, e.total);
         if (e.total != R::blackjackTotal)
@@ -263,7 +248,7 @@ void cTableController::showEvent(const DealEvent& e)
         showNextSplitHand(e);
         break;
     case DealEventKind::DealerReveals:
-        ui.dealerCard[0] = {cardPicture(deal.getDealerHand().getCard(1)), true};
+        ui.dealerCard[0] = {cardPicture(e.card), true};
         break;
     case DealEventKind::DealerCard:
         showCard(ui.dealerCard, static_cast<size_t>(e.slot), e.card);
@@ -275,7 +260,7 @@ void cTableController::showEvent(const DealEvent& e)
         ui.lblDealerTotal.caption = text(e.total);
         break;
     case DealEventKind::DealerBlackjack:
-        showDealerBlackjack();
+        showDealerBlackjack(e);
         break;
     case DealEventKind::HandSettled:
         ui.picResults.picture = {resultPicture(e.outcome, e.bonus)};
@@ -291,7 +276,7 @@ void cTableController::showEvent(const DealEvent& e)
         break;
     }
     case DealEventKind::SoundAsked:
-        askSound(e.sound);
+        sound.pumpTheJam(e.sound);
         break;
     case DealEventKind::DealSettled:
         showSettlement(e);
@@ -307,17 +292,22 @@ void cTableController::showEvent(const DealEvent& e)
         ui.lblLastWin.caption = text(e.amount);
         ui.picResults.picture = {PictureRole::Surrender};
         break;
+    case DealEventKind::BetChanged:
+        ui.lblBet.caption = text(e.amount);
+        break;
+    case DealEventKind::BalanceSet:
+        showCredits(e.credits);
+        break;
     }
 }
 
-void cTableController::showDealerBlackjack()
+void cTableController::showDealerBlackjack(const DealEvent& e)
 {
     ui.picDealerResults = {{PictureRole::Blackjack}, true};
     ui.picResults = {{PictureRole::Lose}, true};
-    ui.dealerCard[0] = {cardPicture(deal.getDealerHand().getCard(1)), true};
+    ui.dealerCard[0] = {cardPicture(e.card), true};
     ui.lblLastWin.caption = "0";
-    showOffers(deal.offers());
-    returnToBettingState();
+    ui.giveFocus(FocusTarget::cmdPlay);
 }
 
 void cTableController::showSplitHandSummary(const DealEvent& e)
@@ -350,7 +340,6 @@ void cTableController::showNextSplitHand(const DealEvent& e)
     ui.lblCurrentBet.caption = text(e.totalBet);
     showCredits(e.credits);
     showHand(*e.hand, e.total);
-    showOffers(e.offers);
     focusSuggestedAction(e.total);
 }
 
@@ -359,19 +348,13 @@ void cTableController::showSettlement(const DealEvent& e)
     ui.picResults.visible = true;
     ui.lblLastWin.caption = text(e.lastWin);
     showCredits(e.credits);
-    applyBetButtonRule();
-    ui.cmdPlay.visible = true;
     ui.giveFocus(FocusTarget::cmdPlay);
-    ui.cmdCashOut.enabled = true;
-    ui.cmdReset.enabled = true;
     showShoeMeter();
-    ui.dealerCard[0] = {cardPicture(deal.getDealerHand().getCard(1)), true};
+    ui.dealerCard[0] = {cardPicture(e.card), true};
 }
 
-void cTableController::askSound(std::string_view category) { sound.pumpTheJam(std::string(category)); }
-
 // ---------------------------------------------------------------------------------------------
-// Betting state, bet size, balance
+// Offers, bet size, balance
 
 void cTableController::showOffers(const Offers& offers)
 {
@@ -381,6 +364,12 @@ void cTableController::showOffers(const Offers& offers)
     ui.cmdSurrender.enabled = offers.surrender;
     ui.cmdSplit.visible = offers.split;
     ui.cmdInsurance.visible = offers.insurance;
+    // Between deals: Play, the balance and the bet as far as its limits allow.
+    ui.cmdPlay.visible = offers.play;
+    ui.cmdCashOut.enabled = offers.play;
+    ui.cmdReset.enabled = offers.play;
+    ui.cmdBetUp.enabled = offers.betUp;
+    ui.cmdBetDown.enabled = offers.betDown;
 }
 
 void cTableController::focusSuggestedAction(int16_t total)
@@ -395,66 +384,37 @@ void cTableController::focusSuggestedAction(int16_t total)
         ui.giveFocus(FocusTarget::cmdHit);
 }
 
-void cTableController::applyBetButtonRule()
-{
-    ui.cmdBetUp.enabled = deal.getBetSize() != R::maxBet;
-    ui.cmdBetDown.enabled = deal.getBetSize() != R::minBet;
-}
-
-void cTableController::returnToBettingState()
-{
-    ui.cmdPlay.visible = true;
-    ui.giveFocus(FocusTarget::cmdPlay);
-    ui.cmdCashOut.enabled = true;
-    ui.cmdReset.enabled = true;
-    applyBetButtonRule();
-}
-
 void cTableController::cmdBetUp_Click()
 {
-    if (!deal.raiseBet())
-        return;
-    ui.lblBet.caption = text(deal.getBetSize());
-    if (deal.getBetSize() == R::maxBet)
-        ui.cmdBetUp.enabled = false;
-    ui.cmdBetDown.enabled = true;
+    if (deal.raiseBet() == ActionResult::Done)
+        present();
 }
 
 void cTableController::cmdBetDown_Click()
 {
-    if (!deal.lowerBet())
-        return;
-    ui.lblBet.caption = text(deal.getBetSize());
-    if (deal.getBetSize() == R::minBet)
-        ui.cmdBetDown.enabled = false;
-    ui.cmdBetUp.enabled = true;
+    if (deal.lowerBet() == ActionResult::Done)
+        present();
 }
 
 void cTableController::cmdSpeed_Click()
 {
-    dealSpeed = static_cast<int16_t>(dealSpeed - 100);
-    if (dealSpeed < 0)
-        dealSpeed = 200;
-    switch (dealSpeed) {
-    case 0: ui.cmdSpeed.caption = "Speed >>>"; break;
-    case 100: ui.cmdSpeed.caption = "Speed >>   "; break;
-    default: ui.cmdSpeed.caption = "Speed >    "; break;
-    }
+    dealSpeed = R::nextDealSpeed(dealSpeed);
+    ui.cmdSpeed.caption = TableControls::speedCaptions[R::dealPace(dealSpeed)];
 }
 
 void cTableController::cmdReset_Click()
 {
-    if (host.showResetBalanceDialog()) {
-        deal.setCredits(store.readBalance());
+    if (host.showResetBalanceDialog() &&
+        deal.setCredits(store.readBalance()) == ActionResult::Done) {
         recorder.balanceReset(deal.getCredits());
-        sound.pumpTheJam("reset creds");
+        sound.pumpTheJam(SoundCategoryId::ResetCreds);
     }
     showCredits(deal.getCredits());
 }
 
 bool cTableController::cmdCashOut_Click()
 {
-    sound.pumpTheJam("quitting");
+    sound.pumpTheJam(SoundCategoryId::Quitting);
     const bool balanceSaved = store.writeBalance(deal.getCredits());
     const bool levelSaved = store.writeSoundLevel(deal.getSoundLevel());
     if (!balanceSaved || !levelSaved) {

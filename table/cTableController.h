@@ -25,8 +25,9 @@ public:
     // Where each finished deal and each balance reset is recorded; none by default.
     void setDealLog(IDealLog* log) { recorder.setLog(log); }
 
-    // The table's part of start-up: lays the shoe, restores the sound level and the balance, asks
-    // for the start-up sound, sets the shoe meter and shows the card backs; the bet size is 10.
+    // The table's part of start-up: lays the shoe, restores the sound level and the balance (the
+    // engine starts an empty store afresh), asks for the start-up sound, sets the shoe meter and
+    // shows the card backs; the bet size is the default.
     void startUp();
 
     // Buttons.
@@ -46,6 +47,9 @@ public:
     bool cmdCashOut_Click();
     // The sound list lost the focus with `position` selected (0 to 5).
     void cboPlaySounds_Validate(int16_t position);
+
+    // The engine the table plays by: its offers, hands and events.
+    const cDealEngine& engine() const { return deal; }
 
     // State, for the window and for tests.
     int16_t getCredits() const { return deal.getCredits(); }
@@ -74,21 +78,19 @@ private:
     // Shows what the engine's last operation did, event by event.
     void present();
     void showEvent(const DealEvent& e);
-    void showOpening();
-    void showDealerBlackjack();
+    void showOpening(const DealEvent& e);
+    void showBlackjackPaid(const DealEvent& e);
+    void showDealerBlackjack(const DealEvent& e);
     void showSplitHandSummary(const DealEvent& e);
     void showNextSplitHand(const DealEvent& e);
     void showSettlement(const DealEvent& e);
     void showOffers(const Offers& offers);
     void hideTableCards();
     void focusSuggestedAction(int16_t total);
-    void applyBetButtonRule();
-    void returnToBettingState();
     void showCard(std::vector<PicturePlace>& row, size_t slot, const cCard& card);
     void showHand(const cHand& hand, int16_t total);
     void showCredits(int16_t credits);
     void showShoeMeter();
-    void askSound(std::string_view category);
 
     ITableHost& host;
     ISoundRequests& sound;
@@ -97,5 +99,5 @@ private:
     cDealEngine deal;
     cDealRecorder recorder;
     DealPhase shownPhase = DealPhase::Betting; // the engine's phase as far as it is shown
-    int16_t dealSpeed = 0; // the pause after each card the dealer draws, in half milliseconds
+    int16_t dealSpeed = TableRules::fastestDealSpeed; // the pause after each card the dealer draws
 };

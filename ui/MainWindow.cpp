@@ -1,11 +1,11 @@
 #include "MainWindow.h"
 
 #include "TableAccessibility.h"
+#include "WindowLayout.h"
 #include "cAssetLocator.h"
 #include "cCachedControlStyle.h"
 #include "cHintBubble.h"
 #include "cInputFence.h"
-#include "cPayTableWording.h"
 #include "cSoundLevelList.h"
 #include "cTableFrame.h"
 #include "cValueBox.h"
@@ -17,6 +17,7 @@
 #include "table/ISettingsStore.h"
 #include "table/ISoundRequests.h"
 #include "table/cTableController.h"
+#include "text/cPayTableWording.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -34,26 +35,27 @@
 #include <QTimer>
 
 #include <algorithm>
-#include <future>
-#include <utility>
 #include <cmath>
+#include <future>
+#include <map>
+#include <string>
+#include <utility>
+#include <variant>
 
 namespace {
 
-constexpr int cardWidth = 93;
-constexpr int cardHeight = 136;
-constexpr int cardTop = 16;
-constexpr int cardFrameWidth = 340;
-constexpr int cardMargin = 8;
-constexpr int smallWidth = 17;
-constexpr int smallHeight = 33;
-constexpr int smallTop = 16;
-constexpr int smallFirstLeft = 8;
-constexpr int smallLastLeft = 104;
-constexpr int smallStep = 16;
-
-constexpr std::array<int, TableControls::cardPlaces> dealerLefts{8, 32, 56, 80, 104, 128, 152, 176};
-constexpr std::array<int, TableControls::cardPlaces> playerLefts{8, 33, 58, 84, 109, 134, 159, 184};
+using WindowLayout::dealerLefts;
+using WindowLayout::playerLefts;
+constexpr int cardWidth = WindowLayout::cardPlace.width();
+constexpr int cardHeight = WindowLayout::cardPlace.height();
+constexpr int cardTop = WindowLayout::cardPlace.top();
+constexpr int cardMargin = WindowLayout::dealerLefts[0];
+constexpr int smallWidth = WindowLayout::smallPlace.width();
+constexpr int smallHeight = WindowLayout::smallPlace.height();
+constexpr int smallTop = WindowLayout::smallPlace.top();
+constexpr int smallFirstLeft = WindowLayout::smallPlace.left();
+constexpr int smallStep = WindowLayout::smallPlaceStep;
+constexpr int smallLastLeft = smallFirstLeft + smallStep * (TableControls::smallPlaces - 1);
 
 const char* const soundLevelItems[] = {"0 - Mute", "1 - Little", "2 - A Bit",
                                        "3 - Some", "4 - More",   "5 - Always!"};
@@ -91,11 +93,9 @@ QString toQt(const std::string& text)
 }
 
 // A value box: red on white, centred, no border; `caption` says what its number is.
-QLabel* makeValueBox(QWidget* parent, const QString& name, const QRect& place, const QString& text,
-                     const QString& caption)
+QLabel* makeValueBox(QWidget* parent, const QString& name, const QRect& place, const QString& caption)
 {
     auto* label = new cValueBox(caption, parent);
-    label->setText(text);
     label->setObjectName(name);
     label->setGeometry(place);
     label->setTextFormat(Qt::PlainText);
@@ -155,24 +155,23 @@ void applyButton(QPushButton* button, const ButtonControl& control, ButtonPass p
 }
 
 // The dealer's pace in words, for assistive tools: the button shows it only as arrows.
-QString paceName(int dealSpeed)
+QString paceName(int16_t dealSpeed)
 {
-    if (dealSpeed <= 0)
-        return QStringLiteral("fast");
-    return dealSpeed <= 100 ? QStringLiteral("medium") : QStringLiteral("slow");
+    static const char* const names[TableRules::dealPaces] = {"fast", "medium", "slow"};
+    return QLatin1String(names[TableRules::dealPace(dealSpeed)]);
 }
 
 // Lefts for a row of `count` places: the designed places while they suffice; a longer hand is
 // fanned out with a step that keeps its last card inside the frame.
 std::vector<int> fanLefts(size_t count, const std::array<int, TableControls::cardPlaces>& design,
-                          int designStep)
+                          int designStep, int frameWidth)
 {
     std::vector<int> lefts;
     if (count <= design.size()) {
         lefts.assign(design.begin(), design.begin() + static_cast<long>(count));
         return lefts;
     }
-    const double room = cardFrameWidth - 2 * cardMargin - cardWidth;
+    const double room = frameWidth - 2 * cardMargin - cardWidth;
     const double step = std::min<double>(designStep, room / static_cast<double>(count - 1));
     for (size_t i = 0; i < count; ++i)
         lefts.push_back(cardMargin + static_cast<int>(std::lround(step * static_cast<double>(i))));
@@ -237,186 +236,141 @@ QLabel* MainWindow::makePicturePlace(QWidget* parent, const QString& name, const
 
 void MainWindow::buildLayout()
 {
-    // Card areas. Within a frame the later card covers the right part of the one before it, and
-    // the result picture lies over them all: widgets created later stack in front.
-    Frame2 = new cTableFrame(this);
-    Frame2->setObjectName(QStringLiteral("Frame2"));
-    Frame2->setGeometry(31, 83, 340, 161);
-    Frame2->setAccessibleName(QStringLiteral("Dealer's cards"));
-    for (int i = 0; i < TableControls::cardPlaces; ++i)
-        dealerCard.push_back(makePicturePlace(Frame2, QStringLiteral("dealerCard_%1").arg(i),
-                                              {dealerLefts[i], cardTop, cardWidth, cardHeight}));
-    picDealerResults = makePicturePlace(Frame2, QStringLiteral("picDealerResults"), {16, 96, 141, 51});
-
-    Frame1 = new cTableFrame(this);
-    Frame1->setObjectName(QStringLiteral("Frame1"));
-    Frame1->setGeometry(31, 296, 340, 161);
-    Frame1->setAccessibleName(QStringLiteral("Your cards"));
-    for (int i = 0; i < TableControls::cardPlaces; ++i)
-        playerCard.push_back(makePicturePlace(Frame1, QStringLiteral("playerCard_%1").arg(i),
-                                              {playerLefts[i], cardTop, cardWidth, cardHeight}));
-    picResults = makePicturePlace(Frame1, QStringLiteral("picResults"), {16, 96, 141, 51});
-
-    lblDealerTotal = makeValueBox(this, QStringLiteral("lblDealerTotal"), {96, 64, 41, 17},
-                                  QStringLiteral("0"), QStringLiteral("Dealer's total"));
-    lblPlayerTotal1 = makeValueBox(this, QStringLiteral("lblPlayerTotal1"), {96, 280, 41, 17},
-                                   QStringLiteral("0"), QStringLiteral("Your total"));
-    lblCurrentBet = makeValueBox(this, QStringLiteral("lblCurrentBet"), {512, 88, 57, 17},
-                                 QStringLiteral("0"), QStringLiteral("Bet"));
-    lblLastWin = makeValueBox(this, QStringLiteral("lblLastWin"), {512, 110, 57, 17},
-                              QStringLiteral(" - "), QStringLiteral("Last win"));
-    lblCredits = makeValueBox(this, QStringLiteral("lblCredits"), {512, 133, 57, 17},
-                              QStringLiteral("0000"), QStringLiteral("Balance"));
-
-    cmdReset = makeButton(this, QStringLiteral("cmdReset"), {472, 160, 97, 25},
-                          QStringLiteral("&Reset Balance"));
-
-    lblSplitHeader = new QLabel(QStringLiteral("Split Hands:"), this);
-    lblSplitHeader->setObjectName(QStringLiteral("lblSplitHeader"));
-    lblSplitHeader->setGeometry(384, 216, 89, 17);
-    lblSplitHeader->setTextFormat(Qt::PlainText);
-    lblSplitHeader->setAlignment(Qt::AlignRight | Qt::AlignTop);
-    lblSplitHeader->setFont(cWindowLook::splitHeaderFont());
-    lblSplitHeader->setAutoFillBackground(true);
-    {
-        QPalette pal = lblSplitHeader->palette();
-        pal.setColor(QPalette::Window, cWindowLook::tableGreen());
-        pal.setColor(QPalette::WindowText, Qt::white);
-        lblSplitHeader->setPalette(pal);
-    }
-    lblSplitHeader->hide();
-
-    cboPlaySounds = new cSoundLevelList(this);
-    cboPlaySounds->setObjectName(QStringLiteral("cboPlaySounds"));
-    cboPlaySounds->setGeometry(504, 224, 81, 21);
-    cboPlaySounds->setEditable(false);
-    cboPlaySounds->addItem(QStringLiteral("5 - Always!"));
-    cboPlaySounds->setAccessibleName(QStringLiteral("Play sounds"));
-    {
-        QPalette pal = cboPlaySounds->palette();
-        for (auto role : {QPalette::Base, QPalette::Button, QPalette::Window})
-            pal.setColor(role, Qt::black);
-        for (auto role : {QPalette::Text, QPalette::ButtonText, QPalette::WindowText})
-            pal.setColor(role, Qt::white);
-        cboPlaySounds->setPalette(pal);
-    }
-    cboPlaySounds->installEventFilter(this);
-
-    picBonus = new QLabel(this);
-    picBonus->setObjectName(QStringLiteral("picBonus"));
-    picBonus->setGeometry(400, 256, 179, 206);
-    picBonus->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    picBonus->setAutoFillBackground(true);
-    {
-        QPalette pal = picBonus->palette();
-        pal.setColor(QPalette::Window, Qt::black);
-        picBonus->setPalette(pal);
-        const QPixmap payTable = QPixmap::fromImage(
-            cCardManager::readPicture(QStringLiteral(":/tanvaro/paytable.png"), cCardManager::pictureScale()));
-        if (!payTable.isNull()) {
-            picBonus->setPixmap(payTable);
-            picBonus->resize(payTable.deviceIndependentSize().toSize());
+    using WindowLayout::Kind;
+    std::map<std::string, QWidget*> built;
+    for (const WindowLayout::Control& row : WindowLayout::controls()) {
+        QWidget* parent = row.in ? built.at(row.in) : this;
+        const QString name = QString::fromLatin1(row.name);
+        const QString spoken = QString::fromUtf8(row.spoken);
+        QWidget* widget = nullptr;
+        switch (row.kind) {
+        case Kind::CardFrame:
+        case Kind::ShoeFrame: {
+            widget = new cTableFrame(parent);
+            break;
         }
+        case Kind::ResultPicture:
+            widget = makePicturePlace(parent, name, row.place);
+            break;
+        case Kind::ValueBox:
+            widget = makeValueBox(parent, name, row.place, spoken);
+            break;
+        case Kind::SplitHeader: {
+            auto* label = new QLabel(parent);
+            label->setTextFormat(Qt::PlainText);
+            label->setAlignment(Qt::AlignRight | Qt::AlignTop);
+            label->setFont(cWindowLook::splitHeaderFont());
+            label->setAutoFillBackground(true);
+            QPalette pal = label->palette();
+            pal.setColor(QPalette::Window, cWindowLook::tableGreen());
+            pal.setColor(QPalette::WindowText, Qt::white);
+            label->setPalette(pal);
+            widget = label;
+            break;
+        }
+        case Kind::SoundList: {
+            auto* list = new cSoundLevelList(parent);
+            list->setEditable(false);
+            list->addItem(QString::fromLatin1(row.caption));
+            QPalette pal = list->palette();
+            for (auto role : {QPalette::Base, QPalette::Button, QPalette::Window})
+                pal.setColor(role, Qt::black);
+            for (auto role : {QPalette::Text, QPalette::ButtonText, QPalette::WindowText})
+                pal.setColor(role, Qt::white);
+            list->setPalette(pal);
+            list->installEventFilter(this);
+            widget = list;
+            break;
+        }
+        case Kind::PayTable: {
+            auto* picture = new QLabel(parent);
+            picture->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+            picture->setAutoFillBackground(true);
+            QPalette pal = picture->palette();
+            pal.setColor(QPalette::Window, Qt::black);
+            picture->setPalette(pal);
+            // The same rows the picture shows, as sentences.
+            picture->setAccessibleDescription(QString::fromStdString(cPayTableWording::spoken()));
+            widget = picture;
+            break;
+        }
+        case Kind::ShoeMeter: {
+            auto* meter = new QProgressBar(parent);
+            meter->setRange(0, 100);
+            meter->setValue(0);
+            meter->setTextVisible(false);
+            meter->setStyle(cCachedControlStyle::shared());
+            widget = meter;
+            break;
+        }
+        case Kind::Button: {
+            auto* button = makeButton(parent, name, row.place, QString::fromLatin1(row.caption ? row.caption : ""),
+                                      QString::fromLatin1(row.tip));
+            connect(button, &QPushButton::clicked, this, row.click);
+            widget = button;
+            break;
+        }
+        }
+        widget->setObjectName(name);
+        widget->setGeometry(row.place);
+        if (!spoken.isEmpty() && row.kind != Kind::ValueBox)
+            widget->setAccessibleName(spoken);
+        if (*row.described)
+            widget->setAccessibleDescription(QString::fromUtf8(row.described));
+        std::visit([&](auto member) { this->*member = static_cast<std::remove_reference_t<decltype(this->*member)>>(widget); },
+                   row.member);
+        built.emplace(row.name, widget);
     }
-    picBonus->setAccessibleName(QStringLiteral("Bonus pay table"));
-    // The same rows the picture shows, as sentences.
-    picBonus->setAccessibleDescription(QString::fromStdString(cPayTableWording::spoken()));
 
-    frmShoe = new cTableFrame(this);
-    frmShoe->setObjectName(QStringLiteral("frmShoe"));
-    frmShoe->setGeometry(392, 504, 185, 33);
-    frmShoe->setTitle(QStringLiteral("Shoe %: "));
-    pbShoe = new QProgressBar(frmShoe);
-    pbShoe->setObjectName(QStringLiteral("pbShoe"));
-    pbShoe->setGeometry(16, 16, 153, 9);
-    pbShoe->setRange(0, 100);
-    pbShoe->setValue(0);
-    pbShoe->setTextVisible(false);
-    pbShoe->setStyle(cCachedControlStyle::shared());
-    pbShoe->setAccessibleName(QStringLiteral("Shoe remaining"));
+    // The pay table sizes itself to its picture.
+    const QPixmap payTable = QPixmap::fromImage(
+        cCardManager::readPicture(QStringLiteral(":/tanvaro/paytable.png"), cCardManager::pictureScale()));
+    if (!payTable.isNull()) {
+        picBonus->setPixmap(payTable);
+        picBonus->resize(payTable.deviceIndependentSize().toSize());
+    }
 
-    cmdPlay = makeButton(this, QStringLiteral("cmdPlay"), {32, 496, 73, 25}, QStringLiteral("&Play"));
-    cmdHit = makeButton(this, QStringLiteral("cmdHit"), {120, 480, 81, 25}, QStringLiteral("&Hit"));
-    cmdStand = makeButton(this, QStringLiteral("cmdStand"), {120, 512, 81, 25},
-                          QStringLiteral("&Stand"));
-    cmdDoubleDown = makeButton(this, QStringLiteral("cmdDoubleDown"), {208, 480, 81, 25},
-                               QStringLiteral("&Double Down"));
-    cmdSurrender = makeButton(this, QStringLiteral("cmdSurrender"), {208, 512, 81, 25},
-                              QStringLiteral("S&urrender"),
-                              QStringLiteral("Forfeit your hand in return for half your bet"));
-    cmdSplit = makeButton(
-        this, QStringLiteral("cmdSplit"), {296, 480, 73, 25}, QStringLiteral("Sp&lit pair?"),
-        QStringLiteral("Press this button to split your hand into two separate hands!"));
-    cmdInsurance = makeButton(this, QStringLiteral("cmdInsurance"), {296, 512, 73, 25},
-                              QStringLiteral("&Insurance?"),
-                              QStringLiteral("Bet that the Dealer has Blackjack"));
-    cmdBetUp = makeButton(this, QStringLiteral("cmdBetUp"), {424, 472, 25, 17}, QStringLiteral("+ +"));
-    cmdBetUp->setAccessibleName(QStringLiteral("Bet up"));
-    lblBet = makeValueBox(this, QStringLiteral("lblBet"), {448, 472, 41, 16}, QStringLiteral("0"),
-                          QStringLiteral("Bet size"));
-    cmdBetDown = makeButton(this, QStringLiteral("cmdBetDown"), {488, 472, 25, 17},
-                            QStringLiteral("-- --"));
-    cmdBetDown->setAccessibleName(QStringLiteral("Bet down"));
-    cmdCashOut = makeButton(this, QStringLiteral("cmdCashOut"), {16, 568, 73, 25},
-                            QStringLiteral("&Cash Out"));
-    cmdSpeed = makeButton(this, QStringLiteral("cmdSpeed"), {104, 568, 73, 25},
-                          QStringLiteral("Speed >>>"));
-    cmdSpeed->setAccessibleDescription(QStringLiteral("Changes how fast the dealer draws"));
-    cmdAbout = makeButton(this, QStringLiteral("cmdAbout"), {192, 568, 73, 25},
-                          QStringLiteral("&About"));
+    // Card places. Within a frame the later card covers the right part of the one before it, and
+    // the result picture lies over them all: widgets created (or raised) later stack in front.
+    for (int i = 0; i < TableControls::cardPlaces; ++i) {
+        dealerCard.push_back(makePicturePlace(Frame2, QStringLiteral("dealerCard_%1").arg(i),
+                                              WindowLayout::cardPlace.translated(WindowLayout::dealerLefts[i], 0)));
+        playerCard.push_back(makePicturePlace(Frame1, QStringLiteral("playerCard_%1").arg(i),
+                                              WindowLayout::cardPlace.translated(WindowLayout::playerLefts[i], 0)));
+    }
+    picDealerResults->raise();
+    picResults->raise();
 
     // Split-hand display, created after the pay table so it stands in front of it.
     for (int f = 0; f < TableControls::smallFrames; ++f) {
         auto* frame = new cTableFrame(this);
         frame->setObjectName(QStringLiteral("frmSmallHand_%1").arg(f));
-        frame->setGeometry(400, 240 + 56 * f, 185, 57);
-        frame->hide();
+        frame->setGeometry(WindowLayout::smallHandFrame.translated(0, WindowLayout::smallHandFrameStep * f));
         frmSmallHand[f] = frame;
         for (int k = 0; k < TableControls::smallPlaces; ++k) {
             const int index = f * TableControls::smallPlaces + k;
             // The fourth frame runs right to left: its first card stands at the right end.
-            const int left = f == 3 ? smallLastLeft - k * smallStep : smallFirstLeft + k * smallStep;
+            const int step = WindowLayout::smallPlaceStep * (f == 3 ? TableControls::smallPlaces - 1 - k : k);
             splitPic[index] = makePicturePlace(frame, QStringLiteral("splitPic_%1").arg(index),
-                                               {left, smallTop, smallWidth, smallHeight});
-            splitPic[index]->hide();
+                                               WindowLayout::smallPlace.translated(step, 0));
         }
         splitTotal[f] = makeValueBox(frame, QStringLiteral("splitTotal_%1").arg(f),
-                                     {128, 32, 41, 17}, QStringLiteral("0"),
+                                     WindowLayout::splitTotalPlace,
                                      QStringLiteral("Split hand %1 total").arg(f + 1));
     }
     // The frames take the pay table's place only: the sound list above them stays whole.
     cboPlaySounds->raise();
 
-    picResults->hide();
-    picDealerResults->hide();
-    cmdHit->setEnabled(false);
-    cmdStand->setEnabled(false);
-    cmdDoubleDown->setEnabled(false);
-    cmdSurrender->setEnabled(false);
-    cmdSplit->hide();
-    cmdInsurance->hide();
-
-    // Tab order: the buttons and the list; cards, labels and frames take no focus.
-    const QWidget* order[] = {cmdBetUp,      cmdBetDown, cmdCashOut,   cmdSpeed, cmdAbout,
-                              cmdStand,      cmdPlay,    cmdDoubleDown, cmdSplit, cmdSurrender,
-                              cmdInsurance,  cmdHit,     cboPlaySounds, cmdReset};
-    for (size_t i = 0; i + 1 < std::size(order); ++i)
-        setTabOrder(const_cast<QWidget*>(order[i]), const_cast<QWidget*>(order[i + 1]));
-    cmdBetUp->setFocus();
-
-    connect(cmdPlay, &QPushButton::clicked, this, &MainWindow::cmdPlay_Click);
-    connect(cmdHit, &QPushButton::clicked, this, &MainWindow::cmdHit_Click);
-    connect(cmdStand, &QPushButton::clicked, this, &MainWindow::cmdStand_Click);
-    connect(cmdDoubleDown, &QPushButton::clicked, this, &MainWindow::cmdDoubleDown_Click);
-    connect(cmdSurrender, &QPushButton::clicked, this, &MainWindow::cmdSurrender_Click);
-    connect(cmdSplit, &QPushButton::clicked, this, &MainWindow::cmdSplit_Click);
-    connect(cmdInsurance, &QPushButton::clicked, this, &MainWindow::cmdInsurance_Click);
-    connect(cmdSpeed, &QPushButton::clicked, this, &MainWindow::cmdSpeed_Click);
-    connect(cmdBetUp, &QPushButton::clicked, this, &MainWindow::cmdBetUp_Click);
-    connect(cmdBetDown, &QPushButton::clicked, this, &MainWindow::cmdBetDown_Click);
-    connect(cmdReset, &QPushButton::clicked, this, &MainWindow::cmdReset_Click);
-    connect(cmdCashOut, &QPushButton::clicked, this, &MainWindow::cmdCashOut_Click);
-    connect(cmdAbout, &QPushButton::clicked, this, &MainWindow::cmdAbout_Click);
+    // Tab order: the buttons and the list, by their tab numbers; cards, labels and frames take
+    // no focus.
+    std::vector<const WindowLayout::Control*> order;
+    for (const auto& row : WindowLayout::controls())
+        if (row.kind == Kind::Button || row.kind == Kind::SoundList)
+            order.push_back(&row);
+    std::stable_sort(order.begin(), order.end(), [](auto* a, auto* b) { return a->tab < b->tab; });
+    for (size_t i = 0; i + 1 < order.size(); ++i)
+        setTabOrder(built.at(order[i]->name), built.at(order[i + 1]->name));
+    built.at(order.front()->name)->setFocus();
 }
 
 void MainWindow::addStatisticsButton()
@@ -549,11 +503,13 @@ QString MainWindow::describe(const Picture& picture)
     case PictureRole::None:
         return QStringLiteral("empty card place");
     case PictureRole::Card:
-    case PictureRole::SmallCard:
-        if (picture.deckValue < 0 || picture.deckValue >= 52)
+    case PictureRole::SmallCard: {
+        if (picture.deckValue < 0 || picture.deckValue >= cCard::deckSize)
             return QStringLiteral("card");
-        return QStringLiteral("%1 of %2").arg(QLatin1String(values[picture.deckValue % 13]),
-                                              QLatin1String(suits[picture.deckValue / 13]));
+        const cCard card = cardFromDeckValue(picture.deckValue);
+        return QStringLiteral("%1 of %2").arg(QLatin1String(values[card.getValue() - 1]),
+                                              QLatin1String(suits[card.getSuit() - 1]));
+    }
     case PictureRole::Back: return QStringLiteral("face-down card");
     case PictureRole::Win: return QStringLiteral("Win");
     case PictureRole::Lose: return QStringLiteral("Lose");
@@ -605,7 +561,7 @@ void MainWindow::applyCardRow(QWidget* frame, std::vector<QLabel*>& labels,
     if (added)
         resultPicture->raise();
     const int designStep = designLefts[1] - designLefts[0];
-    const auto lefts = fanLefts(used, designLefts, designStep);
+    const auto lefts = fanLefts(used, designLefts, designStep, frame->width());
     for (size_t i = 0; i < labels.size(); ++i) {
         if (i < places.size()) {
             labels[i]->move(lefts[i], cardTop);
@@ -664,39 +620,43 @@ void MainWindow::applyControls()
     const TableControls& c = table->controls();
     applyCardRow(Frame2, dealerCard, c.dealerCard, "dealerCard", dealerLefts, picDealerResults);
     applyCardRow(Frame1, playerCard, c.playerCard, "playerCard", playerLefts, picResults);
-    applyPlace(picResults, c.picResults);
-    applyPlace(picDealerResults, c.picDealerResults);
-    picBonus->setVisible(c.picBonus.visible);
-
-    applyCaption(lblSplitHeader, c.lblSplitHeader);
+    // The rest as the table's controls say: captions, pictures and states first, then the
+    // buttons in two passes.
+    for (const WindowLayout::Control& row : WindowLayout::controls()) {
+        if (auto* member = std::get_if<CaptionControl TableControls::*>(&row.driven)) {
+            const CaptionControl& control = c.*(*member);
+            if (row.kind == WindowLayout::Kind::ShoeFrame) {
+                frmShoe->setTitle(toQt(control.caption));
+                frmShoe->setVisible(control.visible);
+            } else {
+                applyCaption(this->*std::get<QLabel* MainWindow::*>(row.member), control);
+            }
+        } else if (auto* place = std::get_if<PicturePlace TableControls::*>(&row.driven)) {
+            QLabel* label = this->*std::get<QLabel* MainWindow::*>(row.member);
+            // The pay table's picture is the window's own; only whether it shows changes.
+            if (row.kind == WindowLayout::Kind::PayTable)
+                label->setVisible((c.*(*place)).visible);
+            else
+                applyPlace(label, c.*(*place));
+        }
+    }
     for (int f = 0; f < TableControls::smallFrames; ++f)
         applySplitFrame(f);
-
-    applyCaption(lblDealerTotal, c.lblDealerTotal);
-    applyCaption(lblPlayerTotal1, c.lblPlayerTotal1);
-    applyCaption(lblCredits, c.lblCredits);
-    applyCaption(lblBet, c.lblBet);
-    applyCaption(lblCurrentBet, c.lblCurrentBet);
-    applyCaption(lblLastWin, c.lblLastWin);
-    frmShoe->setTitle(toQt(c.frmShoe.caption));
-    frmShoe->setVisible(c.frmShoe.visible);
     pbShoe->setValue(std::clamp<int>(c.pbShoe, 0, 100));
 
-    const std::pair<QPushButton*, const ButtonControl*> buttons[] = {
-        {cmdPlay, &c.cmdPlay},       {cmdHit, &c.cmdHit},
-        {cmdStand, &c.cmdStand},     {cmdDoubleDown, &c.cmdDoubleDown},
-        {cmdSurrender, &c.cmdSurrender}, {cmdSplit, &c.cmdSplit},
-        {cmdInsurance, &c.cmdInsurance}, {cmdBetUp, &c.cmdBetUp},
-        {cmdBetDown, &c.cmdBetDown}, {cmdCashOut, &c.cmdCashOut},
-        {cmdReset, &c.cmdReset},     {cmdSpeed, &c.cmdSpeed}};
     for (auto pass : {ButtonPass::Gaining, ButtonPass::Losing}) {
-        for (const auto& [button, control] : buttons) {
+        for (const WindowLayout::Control& row : WindowLayout::controls()) {
+            auto* member = std::get_if<ButtonControl TableControls::*>(&row.driven);
+            if (!member)
+                continue;
+            QPushButton* button = this->*std::get<QPushButton* MainWindow::*>(row.member);
+            const ButtonControl& control = c.*(*member);
             // A focused button that goes away leaves the focus with the window itself until the
             // table names the next one: passed down the tab order during the dealer's turn it
             // would land on the sound list. A bet button disabled at its limit hands it to the
             // other bet button instead, so Enter and Tab go on from the bet.
             if (pass == ButtonPass::Losing && button->hasFocus() &&
-                (!control->enabled || !control->visible)) {
+                (!control.enabled || !control.visible)) {
                 QPushButton* other = button == cmdBetUp     ? cmdBetDown
                                      : button == cmdBetDown ? cmdBetUp
                                                             : nullptr;
@@ -705,7 +665,7 @@ void MainWindow::applyControls()
                 else
                     setFocus(Qt::OtherFocusReason);
             }
-            applyButton(button, *control, pass);
+            applyButton(button, control, pass);
         }
     }
 
@@ -802,7 +762,7 @@ void MainWindow::cmdCashOut_Click()
 
 void MainWindow::cmdAbout_Click()
 {
-    sound.pumpTheJam("about");
+    sound.pumpTheJam(SoundCategoryId::About);
     frmAbout about(this);
     about.exec();
 }

@@ -6,9 +6,6 @@
 #include <QImage>
 #include <QImageReader>
 
-#include <algorithm>
-#include <atomic>
-#include <thread>
 
 namespace {
 
@@ -59,35 +56,14 @@ QImage cCardManager::readPicture(const QString& path, int scale, QString* reason
 
 bool cCardManager::loadPicture(const QString& path, QPixmap& picture, QString* error)
 {
+    QString reason;
+    std::vector<QImage> images{readPicture(path, pictureScale(), &reason)};
+    const std::vector<QString> reasons{reason};
     std::vector<QPixmap> one;
-    if (!loadPictures({path}, one, error))
+    if (!makePixmaps({path}, images, reasons, one, error))
         return false;
     picture = one.front();
     return true;
-}
-
-bool cCardManager::loadPictures(const QStringList& paths, std::vector<QPixmap>& pictures,
-                                QString* error, int* failedIndex)
-{
-    // Decoding is most of start-up's reading time, and the files are independent.
-    const int count = static_cast<int>(paths.size());
-    const int scale = pictureScale();
-    std::vector<QImage> images(count);
-    std::vector<QString> reasons(count);
-    std::atomic<int> next{0};
-    auto work = [&] {
-        for (int i = next++; i < count; i = next++)
-            images[i] = readPicture(paths[i], scale, &reasons[i]);
-    };
-    const int helpers = std::min<int>(count, static_cast<int>(std::thread::hardware_concurrency())) - 1;
-    {
-        std::vector<std::jthread> pool;
-        for (int t = 0; t < helpers; ++t)
-            pool.emplace_back(work);
-        work();
-    }
-
-    return makePixmaps(paths, images, reasons, pictures, error, failedIndex);
 }
 
 bool cCardManager::makePixmaps(const QStringList& paths, std::vector<QImage>& images,
@@ -134,12 +110,12 @@ bool cCardManager::checkPictures(const QStringList& paths, QString* error, int* 
     return true;
 }
 
-QStringList cCardManager::picturePaths(const std::array<cCard, 52>& deck, const QString& root)
+QStringList cCardManager::picturePaths(const std::array<cCard, cCard::deckSize>& deck, const QString& root)
 {
     const QDir base(root.isEmpty() ? QDir::currentPath() : root);
     QStringList paths; // large then small for each index, the order failures are reported in
     for (const cCard& card : deck) {
-        const QString name = QString::fromStdString(card.toString()) + QStringLiteral(".gif");
+        const QString name = QString::fromStdString(cardPictureFile(card));
         paths << base.filePath(QStringLiteral("Cards/") + name)
               << base.filePath(QStringLiteral("Cards/small cards/") + name);
     }
@@ -152,23 +128,6 @@ void cCardManager::setPictures(const std::vector<QPixmap>& loaded)
         images[i] = loaded[2 * i];
         smallImages[i] = loaded[2 * i + 1];
     }
-}
-
-bool cCardManager::init(const std::array<cCard, 52>& deck, const QString& root)
-{
-    failed.clear();
-    error.clear();
-    images.fill(QPixmap());
-    smallImages.fill(QPixmap());
-    const QStringList paths = picturePaths(deck, root);
-    std::vector<QPixmap> loaded;
-    int failedIndex = -1;
-    if (!loadPictures(paths, loaded, &error, &failedIndex)) {
-        failed = paths[failedIndex];
-        return false;
-    }
-    setPictures(loaded);
-    return true;
 }
 
 const QPixmap& cCardManager::getImage(int i) const

@@ -11,32 +11,16 @@
 // Loads the 52 large and 52 small card pictures once and hands them out by the card's deck value.
 class cCardManager {
 public:
-    // Loads "Cards/<name>.gif" then "Cards/small cards/<name>.gif" for deck(0) to deck(51), the
-    // name being the card's toString(), from under `root` (the working folder when empty). When a
-    // file is missing or does not decode it returns false, and failedFile() and errorString() name
-    // the first such file in that order; no picture is kept then.
-    bool init(const std::array<cCard, 52>& deck, const QString& root = QString());
-
-    // The picture of deck value i. An index outside 0 to 51, or any index before a successful
-    // init, gives an empty (null) picture: a card place shows nothing rather than the program
+    // The picture of deck value i. An index outside 0 to 51, or any index before the pictures
+    // are set, gives an empty (null) picture: a card place shows nothing rather than the program
     // stopping in the middle of a deal.
     const QPixmap& getImage(int i) const;
     const QPixmap& getSmallImage(int i) const;
 
-    // The path of the file that stopped init, and "<path>: <reason>"; empty after a success.
-    const QString& failedFile() const { return failed; }
-    const QString& errorString() const { return error; }
-
-    // Loads one picture the same way (used by start-up for the card back and the result
-    // pictures). On failure returns false, leaves `picture` untouched and, when `error` is
-    // given, sets it to "<path>: <reason>".
+    // Loads one picture (start-up's card back), from the set pictureScale() picks. On failure
+    // returns false, leaves `picture` untouched and, when `error` is given, sets it to
+    // "<path>: <reason>".
     static bool loadPicture(const QString& path, QPixmap& picture, QString* error = nullptr);
-
-    // Loads several pictures, decoding them on every core, into `pictures` (one per path, in
-    // order), each from the set pictureScale() picks. When any fails, the first failure in the order of `paths` is reported as above,
-    // with `failedIndex` set to its position, and `pictures` is left empty.
-    static bool loadPictures(const QStringList& paths, std::vector<QPixmap>& pictures,
-                             QString* error = nullptr, int* failedIndex = nullptr);
 
     // The picture set for the screens: 2 when any screen has more than one device pixel per window
     // pixel (125 % to 200 % and beyond), so pictures come from their "@2x" companions, drawn at
@@ -48,26 +32,26 @@ public:
     // thread. An empty image comes with its reason when `reason` is given.
     static QImage readPicture(const QString& path, int scale, QString* reason = nullptr);
 
-    // The card pictures init() reads, large then small for deck(0) to deck(51).
-    static QStringList picturePaths(const std::array<cCard, 52>& deck, const QString& root = QString());
-    // Keeps pictures loaded from picturePaths(), in its order, as init() would.
+    // The card pictures, large then small for deck(0) to deck(51), under `root` (the working
+    // folder when empty): "Cards/<name>.gif" and "Cards/small cards/<name>.gif", the name being
+    // the card's toString().
+    static QStringList picturePaths(const std::array<cCard, cCard::deckSize>& deck, const QString& root = QString());
+    // Keeps pictures loaded from picturePaths(), in its order.
     void setPictures(const std::vector<QPixmap>& loaded);
 
     // Start-up's check of pictures it decodes later: every file is there (from the set
     // pictureScale() picks) and reads as a picture of its kind as far as its header and its
-    // layout go, which costs a small part of decoding it. A failure is reported as
-    // loadPictures() reports it.
+    // layout go, which costs a small part of decoding it. The first failure in the order of
+    // `paths` is reported as loadPicture() reports it, with `failedIndex` set to its position.
     static bool checkPictures(const QStringList& paths, QString* error = nullptr, int* failedIndex = nullptr);
 
     // Turns decoded pictures (one per path, a null one with its reason) into pixmaps, reporting
-    // the first failure as loadPictures() does.
+    // the first failure as checkPictures() does; `pictures` is left empty then.
     static bool makePixmaps(const QStringList& paths, std::vector<QImage>& images,
                             const std::vector<QString>& reasons, std::vector<QPixmap>& pictures,
                             QString* error = nullptr, int* failedIndex = nullptr);
 
 private:
-    std::array<QPixmap, 52> images;
-    std::array<QPixmap, 52> smallImages;
-    QString failed;
-    QString error;
+    std::array<QPixmap, cCard::deckSize> images;
+    std::array<QPixmap, cCard::deckSize> smallImages;
 };

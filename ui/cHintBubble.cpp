@@ -116,7 +116,7 @@ void cHintBubble::checkReady()
 
 void cHintBubble::ask()
 {
-    const auto position = cHintPosition::of(table);
+    const auto position = cHintPosition::of(table.engine());
     if (!position)
         return;
     if (!advisor->ready()) {

@@ -62,3 +62,8 @@ QFont cWindowLook::aboutNoticeFont()
     font.setBold(true);
     return font;
 }
+
+QFont cWindowLook::rulesFont()
+{
+    return sans(9);
+}

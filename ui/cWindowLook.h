@@ -22,6 +22,7 @@ public:
     static QFont aboutVersionFont();  // 18 pt sans
     static QFont aboutHeadingFont();  // 11.25 pt sans, underlined (12 pt overfills its box)
     static QFont aboutNoticeFont();   // 12 pt sans, bold
+    static QFont rulesFont();         // 9 pt sans: the running text of the Rules window
 
     static QColor tableGreen() { return {0, 76, 7}; }
     static QColor windowGrey() { return {64, 64, 64}; }

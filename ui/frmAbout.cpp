@@ -1,6 +1,8 @@
 #include "frmAbout.h"
 
+#include "TanvaroVersion.h"
 #include "cWindowLook.h"
+#include "frmRules.h"
 #include "model/TableRules.h"
 
 #include <QLabel>
@@ -47,17 +49,18 @@ std::vector<AboutLabel> aboutLabels()
         QStringLiteral("+ + / -- -- - Raise or lower your bet by %1").arg(betStep);
     return {
         {"Label6", {24, 48, 169, 33}, "Tanvaro!", AboutLabel::Title},
-        {"Label8", {112, 80, 65, 25}, "v 2.9", AboutLabel::Version},
-        {"Label21", {32, 104, 65, 17}, "March 2007", AboutLabel::Default},
+        {"Label8", {112, 80, 120, 25}, QStringLiteral("v " TANVARO_VERSION), AboutLabel::Version},
+        {"Label21", {32, 104, 120, 17}, QStringLiteral(TANVARO_RELEASE_MONTH), AboutLabel::Default},
         {"Label3", {8, 136, 217, 25}, "What's different in Tanvaro:", AboutLabel::Heading},
         {"Label23", {16, 160, 145, 17}, "There are no 10s in the deck!", AboutLabel::Default},
-        {"Label22", {16, 176, 129, 17}, "A player 21 always wins.", AboutLabel::Default},
+        {"Label22", {16, 176, 209, 17}, "A player's 21 never loses.", AboutLabel::Default},
         {"Label20", {16, 192, 257, 17}, blackjack, AboutLabel::Default},
         {"Label19", {16, 208, 209, 17}, "Player may double on any number of cards.",
          AboutLabel::Default},
         {"Label5", {16, 224, 249, 17}, "Player may hit and double down after splitting aces",
          AboutLabel::Default},
-        {"Label4", {16, 240, 209, 17}, "Bonus hands!  (see bonus pay table)", AboutLabel::Default},
+        {"Label4", {16, 240, 297, 17}, "Bonus hands, paid in place of the win!  (see Rules\u2026)",
+         AboutLabel::Default},
         {"Label24", {16, 256, 297, 17}, "Suited 7-7-7 (not spades) vs a dealer's seven up returns",
          AboutLabel::Default},
         {"Label25", {24, 272, 273, 17}, prizes, AboutLabel::Default},
@@ -103,6 +106,13 @@ frmAbout::frmAbout(QWidget* parent) : QDialog(parent)
     cmdClose->setFocus();
     connect(cmdClose, &QPushButton::clicked, this, &frmAbout::cmdClose_Click);
 
+    // After OK in the tab order, and never the default: Enter still closes the window.
+    cmdRules = new QPushButton(QStringLiteral("&Rules\u2026"), this);
+    cmdRules->setObjectName(QStringLiteral("cmdRules"));
+    cmdRules->setGeometry(224, 592, 73, 29);
+    cmdRules->setAutoDefault(false);
+    connect(cmdRules, &QPushButton::clicked, this, &frmAbout::cmdRules_Click);
+
     const QColor green(0, 128, 0);
     const QColor teal(0, 128, 128);
     for (const auto& entry : aboutLabels()) {
@@ -139,4 +149,10 @@ frmAbout::frmAbout(QWidget* parent) : QDialog(parent)
 void frmAbout::cmdClose_Click()
 {
     accept();
+}
+
+void frmAbout::cmdRules_Click()
+{
+    frmRules rules(this);
+    rules.exec();
 }

@@ -1,8 +1,8 @@
 #include "frmResetBalance.h"
 
-#include "cBalanceEntry.h"
 #include "cWindowLook.h"
 #include "table/ISettingsStore.h"
+#include "text/cBalanceEntry.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -13,7 +13,8 @@ const QString frmResetBalance::negativeMessage =
     QStringLiteral("     Think positive!     \r\n\r\nStart with a positive number!");
 const QString frmResetBalance::tooLargeMessage =
     QStringLiteral("That is more than the table can hold!\r\n\r\n"
-                   "Enter a balance of 32767 or less.");
+                   "Enter a balance of %1 or less.")
+        .arg(cBalanceEntry::largest);
 const QString frmResetBalance::notSavedMessage =
     QStringLiteral("Your new balance could not be saved.\r\n\r\n"
                    "Check that your settings folder can be written to, then try again.");

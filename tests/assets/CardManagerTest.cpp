@@ -39,13 +39,24 @@ protected:
     QTemporaryDir dir;
 };
 
+// Loads the deck as start-up does: the paths in their order, each picture, handed over at once.
+void loadDeck(cCardManager& manager, const QString& root)
+{
+    std::vector<QPixmap> loaded;
+    for (const QString& path : cCardManager::picturePaths(BJ_utils::deck, root)) {
+        QString error;
+        loaded.emplace_back();
+        ASSERT_TRUE(cCardManager::loadPicture(path, loaded.back(), &error)) << error.toStdString();
+    }
+    manager.setPictures(loaded);
+}
+
 } // namespace
 
 TEST_F(CardManager, IndexIsTheDeckValueOfTheCardNamedByTheFile)
 {
     cCardManager manager;
-    ASSERT_TRUE(manager.init(BJ_utils::deck, sourceAssets())) << manager.errorString().toStdString();
-    EXPECT_TRUE(manager.failedFile().isEmpty());
+    loadDeck(manager, sourceAssets());
 
     struct Case {
         int index;
@@ -64,87 +75,27 @@ TEST_F(CardManager, IndexIsTheDeckValueOfTheCardNamedByTheFile)
     // Neighbours differ, so a shifted index would not pass the checks above by accident.
     EXPECT_NE(shown(manager.getImage(22)), fileImage("Cards/9h.gif"));
     EXPECT_NE(shown(manager.getSmallImage(51)), fileImage("Cards/small cards/12c.gif"));
+    // Loaded once: every request hands out the same picture.
+    EXPECT_EQ(manager.getImage(22).cacheKey(), manager.getImage(22).cacheKey());
 }
 
-TEST_F(CardManager, EveryRequestForAnIndexGetsTheSamePicture)
+TEST_F(CardManager, IndexOutsideTheDeckOrBeforeLoadingGivesAnEmptyPicture)
 {
     cCardManager manager;
-    ASSERT_TRUE(manager.init(BJ_utils::deck, sourceAssets()));
-    for (int i : {0, 22, 51}) {
-        EXPECT_EQ(manager.getImage(i).cacheKey(), manager.getImage(i).cacheKey());
-        EXPECT_EQ(manager.getSmallImage(i).cacheKey(), manager.getSmallImage(i).cacheKey());
-        EXPECT_FALSE(manager.getImage(i).isNull());
-    }
-}
-
-TEST_F(CardManager, IndexOutsideTheDeckGivesAnEmptyPicture)
-{
-    cCardManager manager;
-    ASSERT_TRUE(manager.init(BJ_utils::deck, sourceAssets()));
+    EXPECT_TRUE(manager.getImage(0).isNull());
+    loadDeck(manager, sourceAssets());
     for (int i : {-1, 52, 32767}) {
         EXPECT_TRUE(manager.getImage(i).isNull());
         EXPECT_TRUE(manager.getSmallImage(i).isNull());
     }
 }
 
-TEST_F(CardManager, ReadsFromTheWorkingFolderWhenNoRootIsGiven)
+TEST_F(CardManager, PicturesAreLookedForInTheWorkingFolderWhenNoRootIsGiven)
 {
-    copyCards();
-    const QString previous = QDir::currentPath();
-    ASSERT_TRUE(QDir::setCurrent(dir.path()));
-    cCardManager manager;
-    const bool ok = manager.init(BJ_utils::deck);
-    QDir::setCurrent(previous);
-    EXPECT_TRUE(ok) << manager.errorString().toStdString();
-}
-
-TEST_F(CardManager, MissingFileIsReportedByName)
-{
-    copyCards();
-    ASSERT_TRUE(QFile::remove(dir.path() + "/Cards/small cards/7d.gif"));
-    cCardManager manager;
-    EXPECT_FALSE(manager.init(BJ_utils::deck, dir.path()));
-    EXPECT_EQ(manager.failedFile(), dir.path() + "/Cards/small cards/7d.gif");
-    EXPECT_TRUE(manager.errorString().contains("small cards/7d.gif"));
-    EXPECT_TRUE(manager.errorString().contains("not found"));
-    EXPECT_TRUE(manager.getImage(0).isNull()); // nothing half-loaded is handed out
-}
-
-TEST_F(CardManager, FirstFailureInLoadingOrderIsTheOneReported)
-{
-    // Large before small for each card, card by card: 3s large comes before 5h small.
-    copyCards();
-    ASSERT_TRUE(QFile::remove(dir.path() + "/Cards/small cards/5h.gif"));
-    ASSERT_TRUE(QFile::remove(dir.path() + "/Cards/3s.gif"));
-    cCardManager manager;
-    EXPECT_FALSE(manager.init(BJ_utils::deck, dir.path()));
-    EXPECT_EQ(manager.failedFile(), dir.path() + "/Cards/3s.gif");
-}
-
-TEST_F(CardManager, CorruptFileIsReportedByName)
-{
-    copyCards();
-    QFile corrupt(dir.path() + "/Cards/12d.gif");
-    ASSERT_TRUE(corrupt.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    corrupt.write("GIF89a this is not a picture");
-    corrupt.close();
-    cCardManager manager;
-    EXPECT_FALSE(manager.init(BJ_utils::deck, dir.path()));
-    EXPECT_EQ(manager.failedFile(), dir.path() + "/Cards/12d.gif");
-    EXPECT_TRUE(manager.errorString().startsWith(dir.path() + "/Cards/12d.gif: "));
-}
-
-TEST_F(CardManager, ARepairedFolderLoadsAfterAFailure)
-{
-    copyCards();
-    const QString file = dir.path() + "/Cards/13c.gif";
-    ASSERT_TRUE(QFile::rename(file, file + ".away"));
-    cCardManager manager;
-    ASSERT_FALSE(manager.init(BJ_utils::deck, dir.path()));
-    ASSERT_TRUE(QFile::rename(file + ".away", file));
-    EXPECT_TRUE(manager.init(BJ_utils::deck, dir.path()));
-    EXPECT_TRUE(manager.failedFile().isEmpty());
-    EXPECT_TRUE(manager.errorString().isEmpty());
+    const QStringList paths = cCardManager::picturePaths(BJ_utils::deck);
+    ASSERT_EQ(paths.size(), 104);
+    EXPECT_EQ(paths[0], QDir::current().filePath("Cards/1s.gif"));
+    EXPECT_EQ(paths[1], QDir::current().filePath("Cards/small cards/1s.gif"));
 }
 
 TEST_F(CardManager, SinglePictureLoadReportsItsFile)

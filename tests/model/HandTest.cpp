@@ -5,15 +5,15 @@
 struct TotalCase {
     std::initializer_list<const char*> cards;
     int16_t total;
-    bool soft17;
+    bool dealerDraws; // the dealer's rule on this hand: draws to 16 and on a soft 17
     bool blackjack;
 };
 
-TEST(Hand, TotalsSoft17AndBlackjack)
+TEST(Hand, TotalsDealerRuleAndBlackjack)
 {
     const TotalCase cases[] = {
         {{"1s", "13h"}, 21, false, true},
-        {{"1s", "1h"}, 12, false, false},
+        {{"1s", "1h"}, 12, true, false},
         {{"1s", "1h", "9d"}, 21, false, false},
         {{"1s", "1h", "1d", "1c", "7s"}, 21, false, false},
         {{"13s", "12h"}, 20, false, false},
@@ -25,12 +25,13 @@ TEST(Hand, TotalsSoft17AndBlackjack)
         {{"9s", "5h", "7d"}, 21, false, false},
         {{"13s", "12h", "2d"}, 22, false, false},
         {{"11s", "1h"}, 21, false, true},
-        {{}, 0, false, false},
+        {{}, 0, true, false},
     };
     for (const TotalCase& c : cases) {
         const cHand hand = makeHand(c.cards);
         EXPECT_EQ(hand.handValue(), c.total) << hand.toString();
-        EXPECT_EQ(hand.isSoft17(), c.soft17) << hand.toString();
+        EXPECT_EQ(TableRules::dealerDraws(hand.handValue(), hand.isSoft()), c.dealerDraws)
+            << hand.toString();
         EXPECT_EQ(hand.isBlackJack(), c.blackjack) << hand.toString();
         EXPECT_EQ(hand.numberOfCardsInHand(), static_cast<int16_t>(c.cards.size()));
     }

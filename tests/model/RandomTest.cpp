@@ -37,10 +37,30 @@ TEST(Random, FoldingTheSameValueTwiceDoesNotRepeatADraw)
     EXPECT_NE(a.next(), first);
 }
 
-TEST(Random, TopOfTheUnitIntervalStaysInRange)
+// A generator from a fixed seed, wound on to just before a draw whose top 24 bits (the ones a
+// draw in the unit interval keeps) are `top24`. One draw in 2^24 has any given top.
+cRandomGenerator generatorBefore(uint64_t top24)
 {
-    // The largest single-precision draw below 1 times 312 rounds to 312 in float; the range
-    // mapping must still give 312, never 313.
-    const float top = 1.0f - 1.0f / 16777216.0f;
-    EXPECT_EQ(static_cast<int>(static_cast<double>(top) * 312) + 1, 312);
+    cRandomGenerator g(7);
+    for (long i = 0; i < (1L << 28); ++i) {
+        const cRandomGenerator before = g;
+        if ((g.next() >> 40) == top24)
+            return before;
+    }
+    ADD_FAILURE() << "no such draw in 2^28";
+    return g;
+}
+
+TEST(Random, TheExtremeDrawsGiveTheEndsOfTheRange)
+{
+    // The largest draw, just below 1, gives n and never n + 1 (as a product rounded rather than
+    // cut would); the smallest, 0, gives 1 and never 0.
+    const cRandomGenerator highest = generatorBefore(0xFFFFFF);
+    const cRandomGenerator lowest = generatorBefore(0);
+    for (int16_t n : {1, 4, 52, 312, 4095, 32767}) {
+        cRandomGenerator high = highest;
+        EXPECT_EQ(high.nextInRange(n), n) << n;
+        cRandomGenerator low = lowest;
+        EXPECT_EQ(low.nextInRange(n), 1) << n;
+    }
 }

@@ -131,8 +131,8 @@ TEST_F(HintAdvisorTest, EveryTwoCardOpeningAgreesWithTheStrategyChart)
             for (int b : values) {
                 if (b < a)
                     continue;
-                const int ra = cHintPosition::rankOf(makeCard(std::to_string(a) + "s"));
-                const int rb = cHintPosition::rankOf(makeCard(std::to_string(b) + "s"));
+                const int ra = cComposition::rankOf(makeCard(std::to_string(a) + "s"));
+                const int rb = cComposition::rankOf(makeCard(std::to_string(b) + "s"));
                 // Ten-value cards: a king pair, and a jack with a king; the queen adds nothing.
                 if ((a == 12 || b == 12) || (ra == T && rb == T && a == 11 && b == 11))
                     continue;
@@ -150,13 +150,13 @@ TEST_F(HintAdvisorTest, EveryTwoCardOpeningAgreesWithTheStrategyChart)
                     const std::string second = std::to_string(b) + s.second;
                     const cHintPosition p = opening(first, second, std::to_string(up) + "c");
                     const bool pair = a == b;
-                    const OddsChoice& c = odds->first(ra, rb, s.suits, cHintPosition::rankOf(p.up), pair);
+                    const OddsChoice& c = odds->first(ra, rb, s.suits, cComposition::rankOf(p.up), pair);
                     ASSERT_TRUE(c.possible);
                     if (c.blackjack)
                         continue; // the deal ends before any decision
                     const std::string where = first + " " + second + " against " + std::to_string(up);
                     const cHint hint = hintFor(p);
-                    const auto& cell = chartCell(chart, ra, rb, pair, cHintPosition::rankOf(p.up));
+                    const auto& cell = chartCell(chart, ra, rb, pair, cComposition::rankOf(p.up));
                     if (!cell.varies) {
                         EXPECT_EQ(hint.best, cell.action) << where;
                     }
@@ -326,7 +326,7 @@ TEST_F(HintAdvisorTest, RandomDealsGetTheSameHintWarmOrCold)
     cRandomDealPlayer player(11);
     int hints = 0;
     player.beforeEachAction = [&](const cTableController& table) {
-        const auto position = cHintPosition::of(table);
+        const auto position = cHintPosition::of(table.engine());
         ASSERT_TRUE(position.has_value());
         const auto warm = advisor->advise(*position);
         advisor->forget();

@@ -20,12 +20,12 @@ TEST_F(HintPositionTest, NoPositionInTheBettingState)
 {
     stack({"5h", "13s", "9d", "8c"}); // hole 5, player K 8, up 9: the player stands on 18
     start();
-    EXPECT_FALSE(cHintPosition::of(table).has_value());
+    EXPECT_FALSE(cHintPosition::of(table.engine()).has_value());
     table.cmdPlay_Click();
-    EXPECT_TRUE(cHintPosition::of(table).has_value());
+    EXPECT_TRUE(cHintPosition::of(table.engine()).has_value());
     table.cmdStand_Click();
     ASSERT_FALSE(table.isDealInProgress());
-    EXPECT_FALSE(cHintPosition::of(table).has_value());
+    EXPECT_FALSE(cHintPosition::of(table.engine()).has_value());
 }
 
 // An ace up over a pair of eights: the peek is still unknown while insurance is on offer;
@@ -37,7 +37,7 @@ TEST_F(HintPositionTest, FollowsThePeekInsuranceAndSplits)
     start();
     table.cmdPlay_Click();
 
-    auto p = cHintPosition::of(table);
+    auto p = cHintPosition::of(table.engine());
     ASSERT_TRUE(p.has_value());
     EXPECT_EQ(valuesOf(*p), (std::vector<int>{8, 8}));
     EXPECT_EQ(p->up.getValue(), 1);
@@ -49,14 +49,14 @@ TEST_F(HintPositionTest, FollowsThePeekInsuranceAndSplits)
     EXPECT_EQ(p->betSize, 10);
 
     table.cmdInsurance_Click();
-    p = cHintPosition::of(table);
+    p = cHintPosition::of(table.engine());
     ASSERT_TRUE(p.has_value());
     EXPECT_FALSE(p->blackjackUnknown);
     EXPECT_FALSE(p->insuranceOffered);
     EXPECT_TRUE(p->canSurrender);
 
     table.cmdSplit_Click();
-    p = cHintPosition::of(table);
+    p = cHintPosition::of(table.engine());
     ASSERT_TRUE(p.has_value());
     EXPECT_TRUE(p->fromSplit);
     EXPECT_EQ(valuesOf(*p), (std::vector<int>{8, 3}));

@@ -24,7 +24,7 @@ TEST(BackgroundPlayer, ReportsARunUntilItReturns)
     EXPECT_NE(ranOn.get_future().get(), std::this_thread::get_id());
     EXPECT_TRUE(player.isRunning());
     release.set_value();
-    player.stopRun(0); // waits for the run that has been let go
+    player.stopRun(); // waits for the run that has been let go
     EXPECT_FALSE(player.isRunning());
 }
 
@@ -40,10 +40,10 @@ TEST(BackgroundPlayer, StopEndsTheRunThroughItsToken)
         sawStop = true;
     });
     started.get_future().wait();
-    player.stopRun(0);
+    player.stopRun();
     EXPECT_TRUE(sawStop);
     EXPECT_FALSE(player.isRunning());
-    player.stopRun(0); // nothing in progress: no effect
+    player.stopRun(); // nothing in progress: no effect
 }
 
 TEST(BackgroundPlayer, NewRunStopsTheOneInProgressFirst)
@@ -60,7 +60,7 @@ TEST(BackgroundPlayer, NewRunStopsTheOneInProgressFirst)
     });
     started.get_future().wait();
     player.startRun([&](std::stop_token) { secondStarted = ++order; });
-    player.stopRun(0);
+    player.stopRun();
     EXPECT_EQ(firstEnded, 1);
     EXPECT_EQ(secondStarted, 2);
 }
@@ -92,7 +92,7 @@ TEST(BackgroundPlayer, StartingNeverWaitsForARunToStop)
     player.startRun(run(3));
     EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(200));
     EXPECT_TRUE(player.isRunning());
-    player.stopRun(0);
+    player.stopRun();
     EXPECT_FALSE(player.isRunning());
     // In order, one at a time; the run that was replaced before it began is told so at once.
     EXPECT_EQ(calls, (std::vector<std::pair<int, bool>>{{1, false}, {2, true}, {3, true}}));

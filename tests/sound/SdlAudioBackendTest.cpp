@@ -1,5 +1,6 @@
 // Real playback through SDL2_mixer, with SDL's "disk" driver writing what would be heard to a
 // raw file (signed 16-bit stereo at 44100 Hz, the format the backend asks for).
+#include "sound/SoundCategories.h"
 #include "sound/cSdlAudioBackend.h"
 #include "sound/frmSoundManager.h"
 
@@ -14,6 +15,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <optional>
 #include <thread>
 #include <vector>
 
@@ -169,7 +171,7 @@ TEST_F(SdlAudioBackendTest, ClosingTheManagerStopsTheBackgroundSoundWithin100ms)
     {
         frmSoundManager manager(store, audio, dir, StackedSource().source());
         manager.setPlayStatus(true);
-        manager.pumpTheJam("startup");
+        manager.pumpTheJam(soundCategoryId("startup"));
         ASSERT_TRUE(waitUntil([&] { return framesOf(heard(), 4000) > 0; }));
         framesAtClose = framesOf(heard(), 4000);
         const auto start = std::chrono::steady_clock::now();
@@ -196,51 +198,49 @@ TEST_F(SdlAudioBackendTest, MissingOrCorruptFilePlaysTheAlertAndTheNumberAdvance
     frmSoundManager manager(store, audio, dir, stacked.source());
     manager.setPlayStatus(true);
 
-    manager.pumpTheJam("big win");
+    manager.pumpTheJam(soundCategoryId("big win"));
     EXPECT_TRUE(waitUntil([&] { return alertsIn(heard()) == 1; }));
-    manager.pumpTheJam("big win");
+    manager.pumpTheJam(soundCategoryId("big win"));
     EXPECT_TRUE(waitUntil([&] { return alertsIn(heard()) == 2; }));
-    manager.pumpTheJam("big win");
+    manager.pumpTheJam(soundCategoryId("big win"));
     EXPECT_TRUE(waitUntil([&] { return framesOf(heard(), 7000) == long(0.2 * rate); }));
     manager.close();
 }
 
-TEST_F(SdlAudioBackendTest, WithoutAnAudioDeviceTheGameIsSilentAndSaysSoOnce)
-{
-    ::setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
-    writeWav(dir / "clip.wav", 6000, 2.0);
-    cSdlAudioBackend audio;
-    ::testing::internal::CaptureStderr();
-    const auto start = std::chrono::steady_clock::now();
-    audio.playFile((dir / "clip.wav").string(), {});
-    audio.playFile((dir / "missing.wav").string(), {});
-    const auto elapsed = std::chrono::steady_clock::now() - start;
-    const std::string said = ::testing::internal::GetCapturedStderr();
-    EXPECT_LT(elapsed, 1s) << "a silent game does not wait out the clip";
-    EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
-    EXPECT_FALSE(fs::exists(output));
-}
-
-TEST_F(SdlAudioBackendTest, WithoutTheSoundLibrariesTheGameIsSilentAndSaysSoOnce)
+TEST_F(SdlAudioBackendTest, WithoutAnAudioDeviceOrTheSoundLibrariesTheGameIsSilentAndSaysSoOnce)
 {
     writeWav(dir / "clip.wav", 6000, 2.0);
     struct Case {
-        const char* sdl;
+        const char* name;
+        const char* driver; // SDL's audio driver
+        const char* sdl;    // null: the usual libraries
         const char* mixer;
+        const char* said;   // what the one message names
     };
-    // No SDL at all, and SDL without its mixer.
-    for (const Case& missing : {Case{"libtanvaro-no-such-sdl.so.0", "libtanvaro-no-such-mixer.so.0"},
-                                Case{"libSDL2-2.0.so.0", "libtanvaro-no-such-mixer.so.0"}}) {
-        cSdlAudioBackend audio(missing.sdl, missing.mixer);
+    const Case cases[] = {
+        {"no audio device", "no-such-driver", nullptr, nullptr, ""},
+        {"no SDL at all", "disk", "libtanvaro-no-such-sdl.so.0", "libtanvaro-no-such-mixer.so.0",
+         "libtanvaro-no-such-"},
+        {"SDL without its mixer", "disk", "libSDL2-2.0.so.0", "libtanvaro-no-such-mixer.so.0",
+         "libtanvaro-no-such-mixer"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ::setenv("SDL_AUDIODRIVER", c.driver, 1);
+        std::optional<cSdlAudioBackend> audio;
+        if (c.sdl)
+            audio.emplace(c.sdl, c.mixer);
+        else
+            audio.emplace();
         ::testing::internal::CaptureStderr();
         const auto start = std::chrono::steady_clock::now();
-        audio.playFile((dir / "clip.wav").string(), {});
-        audio.playFile((dir / "missing.wav").string(), {});
+        audio->playFile((dir / "clip.wav").string(), {});
+        audio->playFile((dir / "missing.wav").string(), {});
         const auto elapsed = std::chrono::steady_clock::now() - start;
         const std::string said = ::testing::internal::GetCapturedStderr();
         EXPECT_LT(elapsed, 1s) << "a silent game does not wait out the clip";
         EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
-        EXPECT_NE(said.find("libtanvaro-no-such-"), std::string::npos) << said;
+        EXPECT_NE(said.find(c.said), std::string::npos) << said;
         EXPECT_FALSE(fs::exists(output));
     }
 }

@@ -1,3 +1,4 @@
+#include "sound/SoundCategories.h"
 #include "StackedSource.h"
 #include "TableFakes.h"
 #include "cSlowDeviceAudio.h"
@@ -39,17 +40,17 @@ TEST(SlowSoundDevice, RequestsReturnAtOnceWhileTheDeviceOpensAndWhileASoundStops
     m.setPlayStatus(true);
 
     // The first sound opens the device; the requests made meanwhile do not wait for it.
-    EXPECT_LT(timed([&] { m.pumpTheJam("startup"); }), atOnce);
-    EXPECT_LT(timed([&] { m.pumpTheJam("big win"); }), atOnce) << "while the device opens";
+    EXPECT_LT(timed([&] { m.pumpTheJam(soundCategoryId("startup")); }), atOnce);
+    EXPECT_LT(timed([&] { m.pumpTheJam(soundCategoryId("big win")); }), atOnce) << "while the device opens";
     EXPECT_LT(timed([&] { m.setPlayStatus(true); }), atOnce);
-    EXPECT_LT(timed([&] { m.pumpTheJam("about"); }), atOnce) << "while the device opens";
+    EXPECT_LT(timed([&] { m.pumpTheJam(soundCategoryId("about")); }), atOnce) << "while the device opens";
     audio.waitForPlays(1);
     EXPECT_EQ(audio.paths(), std::vector<std::string>{"/game/Sounds/misc/2.wav"})
         << "only the newest request plays once the device is open";
 
     // A new sound cuts the one playing short; stopping it takes the server a second.
-    EXPECT_LT(timed([&] { m.pumpTheJam("surrender"); }), atOnce);
-    EXPECT_LT(timed([&] { m.pumpTheJam("about"); }), atOnce) << "while a sound stops";
+    EXPECT_LT(timed([&] { m.pumpTheJam(soundCategoryId("surrender")); }), atOnce);
+    EXPECT_LT(timed([&] { m.pumpTheJam(soundCategoryId("about")); }), atOnce) << "while a sound stops";
     audio.waitForPlays(2);
     EXPECT_EQ(audio.paths().back(), "/game/Sounds/misc/2.wav");
     m.close();

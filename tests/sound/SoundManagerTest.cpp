@@ -1,3 +1,4 @@
+#include "sound/SoundCategories.h"
 #include "sound/frmSoundManager.h"
 
 #include "StackedSource.h"
@@ -49,19 +50,19 @@ TEST_F(SoundManagerTest, StartupSoundGoesOnFromRunToRunThroughTheStore)
 {
     {
         auto m = manager();
-        m->pumpTheJam("startup");
+        m->pumpTheJam(soundCategoryId("startup"));
         EXPECT_EQ(played(*m), std::vector<std::string>{sound("startup/1.wav")});
         EXPECT_EQ(store.startup, 2);
     }
     for (int run = 2; run <= 35; ++run) {
         auto m = manager();
-        m->pumpTheJam("startup");
+        m->pumpTheJam(soundCategoryId("startup"));
         m->close();
         EXPECT_EQ(audio.paths().back(), sound("startup/" + std::to_string(run) + ".wav"));
     }
     EXPECT_EQ(store.startup, 1);
     auto m = manager();
-    m->pumpTheJam("startup");
+    m->pumpTheJam(soundCategoryId("startup"));
     EXPECT_EQ(played(*m).back(), sound("startup/1.wav"));
 }
 
@@ -69,7 +70,7 @@ TEST_F(SoundManagerTest, QuittingPlaysOnTheCallingThreadAndWrapsTheStoredNumber)
 {
     store.quitting = 35;
     auto m = manager();
-    m->pumpTheJam("quitting");
+    m->pumpTheJam(soundCategoryId("quitting"));
     // Played before pumpTheJam returned, without waiting for any background run.
     const auto plays = audio.recorded();
     ASSERT_EQ(plays.size(), 1u);
@@ -84,8 +85,8 @@ TEST_F(SoundManagerTest, StoredCounterOutsideItsFolderStartsAtOne)
         store.startup = stored;
         store.quitting = stored;
         auto m = manager();
-        m->pumpTheJam("startup");
-        m->pumpTheJam("quitting");
+        m->pumpTheJam(soundCategoryId("startup"));
+        m->pumpTheJam(soundCategoryId("quitting"));
         // The start-up sound runs in the background, so the two may reach the backend either way.
         auto paths = played(*m);
         ASSERT_GE(paths.size(), 2u);
@@ -105,10 +106,10 @@ TEST_F(SoundManagerTest, SoundOffIgnoresEveryRequestAndMovesNoNumber)
     auto m = manager(StackedSource().source(), false);
     for (const char* msg : {"startup", "quitting", "about", "super", "big win", "small win",
                             "nothing", "reset creds", "surrender"})
-        m->pumpTheJam(msg);
+        m->pumpTheJam(soundCategoryId(msg));
     m->setPlayStatus(true);
     m->setPlayStatus(false);
-    m->pumpTheJam("startup");
+    m->pumpTheJam(soundCategoryId("startup"));
     EXPECT_TRUE(played(*m).empty());
     EXPECT_TRUE(store.writes.empty());
     EXPECT_EQ(store.startup, 7);
@@ -151,7 +152,7 @@ TEST_F(SoundManagerTest, EachCategoryPlaysInTurnFromItsStartAndWrapsToOne)
         stacked.queue(c.range, start.at(c.msg));
         auto m = manager(stacked.source());
         for (size_t i = 0; i < c.files.size(); ++i)
-            m->pumpTheJam(c.msg);
+            m->pumpTheJam(soundCategoryId(c.msg));
         const auto paths = played(*m);
         ASSERT_EQ(paths.size(), seen + c.files.size()) << c.msg;
         for (size_t i = 0; i < c.files.size(); ++i)
@@ -169,9 +170,9 @@ TEST_F(SoundManagerTest, RequestsInQuickSuccessionEachPlayTheirOwnFile)
     auto m = manager(stacked.source());
     std::vector<std::string> expected;
     for (int i = 0; i < 12; ++i) {
-        m->pumpTheJam("big win");
+        m->pumpTheJam(soundCategoryId("big win"));
         expected.push_back(sound("big win/" + std::to_string((30 + i - 1) % 35 + 1) + ".wav"));
-        m->pumpTheJam("reset creds");
+        m->pumpTheJam(soundCategoryId("reset creds"));
         expected.push_back(sound("reset creds/" + std::to_string(i + 1) + ".wav"));
     }
     EXPECT_EQ(played(*m), expected);
@@ -179,15 +180,14 @@ TEST_F(SoundManagerTest, RequestsInQuickSuccessionEachPlayTheirOwnFile)
         EXPECT_NE(play.thread, std::this_thread::get_id());
 }
 
-TEST_F(SoundManagerTest, UnknownOrMiscasedCategoryDoesNothing)
+// Requests travel as categories; a name is a category only exactly as the table writes it.
+TEST(SoundCategoryNames, UnknownOrMiscasedNameIsNoCategory)
 {
-    auto m = manager();
     for (const char* msg : {"Big Win", "big  win", "STARTUP", "quitting\\", "startup ", "", "win",
                             "misc", "Quitting"})
-        m->pumpTheJam(msg);
-    EXPECT_TRUE(played(*m).empty());
-    EXPECT_TRUE(store.writes.empty());
-    EXPECT_FALSE(store.startup.has_value());
+        EXPECT_THROW(soundCategoryId(msg), std::invalid_argument) << msg;
+    for (const SoundCategory& category : soundCategories)
+        EXPECT_EQ(soundCategory(soundCategoryId(category.name)).name, category.name);
 }
 
 TEST(SoundManagerClosing, StopsTheBackgroundSoundAndIgnoresLaterRequests)
@@ -196,11 +196,11 @@ TEST(SoundManagerClosing, StopsTheBackgroundSoundAndIgnoresLaterRequests)
     cRecordingAudio audio(/*holdUntilCancelled=*/true);
     frmSoundManager m(store, audio, root, StackedSource().source());
     m.setPlayStatus(true);
-    m.pumpTheJam("startup");
+    m.pumpTheJam(soundCategoryId("startup"));
     audio.waitForPlays(1);
     m.setPlayStatus(false); // switching off lets the current sound go on
     m.setPlayStatus(true);
-    m.pumpTheJam("about"); // a new sound cuts the previous one short
+    m.pumpTheJam(soundCategoryId("about")); // a new sound cuts the previous one short
     audio.waitForPlays(2);
     m.close();
     const auto plays = audio.recorded();
@@ -208,8 +208,8 @@ TEST(SoundManagerClosing, StopsTheBackgroundSoundAndIgnoresLaterRequests)
     EXPECT_TRUE(plays[0].cancelled);
     EXPECT_TRUE(plays[1].cancelled);
 
-    m.pumpTheJam("big win");
-    m.pumpTheJam("quitting");
+    m.pumpTheJam(soundCategoryId("big win"));
+    m.pumpTheJam(soundCategoryId("quitting"));
     EXPECT_EQ(audio.recorded().size(), 2u);
     m.close();
 }

@@ -29,10 +29,10 @@ public:
     {
         const cCard card = makeCard(name);
         int& copy = state->copiesUsed[card.getDeckValue()];
-        if (copy >= 6)
+        if (copy >= TableRules::decks)
             throw std::invalid_argument("more than six copies of " + name);
         state->draws[cShoe::laidPositions].push_back(
-            static_cast<int16_t>(copy * 52 + card.getDeckValue() + 1));
+            static_cast<int16_t>(copy * cCard::deckSize + card.getDeckValue() + 1));
         ++copy;
     }
 
@@ -60,7 +60,7 @@ private:
     struct State {
         explicit State(uint64_t seed) : fallback(seed) {}
         std::map<int16_t, std::deque<int16_t>> draws;
-        std::array<int, 52> copiesUsed{};
+        std::array<int, cCard::deckSize> copiesUsed{};
         cSeededRandom fallback;
     };
     std::shared_ptr<State> state;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "sound/SoundCategories.h"
 #include "table/ISettingsStore.h"
 #include "table/ISoundRequests.h"
 #include "table/ITableHost.h"
@@ -40,7 +41,10 @@ public:
 // Records every request made of the sound manager.
 class FakeSound : public ISoundRequests {
 public:
-    void pumpTheJam(const std::string& msg) override { requests.push_back(msg); }
+    void pumpTheJam(SoundCategoryId category) override
+    {
+        requests.emplace_back(soundCategory(category).name);
+    }
     void setPlayStatus(bool play) override { playStatus.push_back(play); }
 
     std::vector<std::string> requests;

@@ -181,32 +181,36 @@ TEST_F(TableTest, SplitIsOfferedOnlyWhileTheDealHoldsFewerThanFiveHands)
 
 TEST_F(TableTest, AWaitingPairComingIntoPlayIsOfferedASplitOnlyBelowFiveHands)
 {
-    start();
-    // Three splits make four hands; the first split-off eight then draws another eight.
-    stack({"13s", "8h", "9d", "8c", "8s", "8d", "13h", "8c"});
-    table.cmdPlay_Click();
-    table.cmdSplit_Click();
-    table.cmdSplit_Click();
-    table.cmdSplit_Click();
-    EXPECT_FALSE(ui().cmdSplit.visible); // 8d + 13h
-    table.cmdStand_Click();
-    EXPECT_EQ(ui().lblPlayerTotal1.caption, "16"); // 8h + 8c: a pair, with four hands in the deal
-    EXPECT_TRUE(ui().cmdSplit.visible) << "four hands in all: one more split fits";
-}
-
-TEST_F(TableTest, AWaitingPairComingIntoPlayWithFiveHandsIsRefused)
-{
-    start();
-    // Four splits make five hands: the waiting 8h, 8c, 8s, 8d and the kept 8h + 13h.
-    stack({"13s", "8h", "9d", "8c", "8s", "8d", "8h", "13h", "8c"});
-    table.cmdPlay_Click();
-    for (int split = 0; split < 4; ++split)
-        table.cmdSplit_Click();
-    ASSERT_EQ(table.waitingSplitHands(), 4);
-    table.cmdStand_Click();
-    EXPECT_EQ(ui().lblPlayerTotal1.caption, "16"); // 8h + 8c
-    EXPECT_FALSE(ui().cmdSplit.visible) << "a sixth hand would have no frame to go to";
-    EXPECT_EQ(ui().focus, FocusTarget::cmdHit);
+    struct Case {
+        const char* name;
+        std::initializer_list<const char*> cards;
+        int splits;
+        bool offered;
+    };
+    const Case cases[] = {
+        // Three splits make four hands; the first split-off eight then draws another eight.
+        {"four hands: one more split fits", {"13s", "8h", "9d", "8c", "8s", "8d", "13h", "8c"}, 3, true},
+        // Four splits make five hands: the waiting 8h, 8c, 8s, 8d and the kept 8h + 13h. A
+        // sixth hand would have no frame to go to.
+        {"five hands: refused", {"13s", "8h", "9d", "8c", "8s", "8d", "8h", "13h", "8c"}, 4, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        StackedTable s;
+        s.start();
+        s.stack(c.cards);
+        s.table.cmdPlay_Click();
+        for (int split = 0; split < c.splits; ++split)
+            s.table.cmdSplit_Click();
+        ASSERT_EQ(s.table.waitingSplitHands(), c.splits);
+        EXPECT_FALSE(s.ui().cmdSplit.visible); // the kept hand is no pair
+        s.table.cmdStand_Click();
+        EXPECT_EQ(s.ui().lblPlayerTotal1.caption, "16"); // 8h + 8c, a pair
+        EXPECT_EQ(s.ui().cmdSplit.visible, c.offered);
+        if (!c.offered) {
+            EXPECT_EQ(s.ui().focus, FocusTarget::cmdHit);
+        }
+    }
 }
 
 TEST_F(TableTest, AHitThatEndsASplitHandLeavesTheNextHandItsOwnSplitOffer)

@@ -1,10 +1,13 @@
 #include "UiTestSupport.h"
 #include "table/TableControls.h"
+#include "TanvaroVersion.h"
 #include "ui/frmAbout.h"
+#include "ui/frmRules.h"
 
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -43,7 +46,8 @@ TEST_F(AboutWindow, LayoutFontsAndColours)
     EXPECT_EQ(soft17->palette().color(QPalette::WindowText), QColor(0, 128, 128));
     EXPECT_TRUE(soft17->font().bold());
 
-    EXPECT_EQ(label(about, "Label4")->text(), QStringLiteral("Bonus hands!  (see bonus pay table)"));
+    EXPECT_EQ(label(about, "Label4")->text(),
+              QStringLiteral("Bonus hands, paid in place of the win!  (see Rules\u2026)"));
     // One sentence over two lines, the second indented.
     EXPECT_EQ(label(about, "Label24")->x() + 8, label(about, "Label25")->x());
     EXPECT_EQ(label(about, "Label12")->geometry(), QRect(24, 432, 289, 17));
@@ -66,6 +70,14 @@ TEST_F(AboutWindow, SaysOnlyWhatTheTableDoes)
     EXPECT_FALSE(all.contains(QStringLiteral("Max Bet"))) << all.toStdString();
     // A player's blackjack is only given its bet back against a dealer's blackjack.
     EXPECT_FALSE(all.contains(QStringLiteral("beats dealer blackjack"))) << all.toStdString();
+    // A player blackjack only ties a dealer's, and the peek can end a deal first: a 21 never
+    // loses, but does not always win.
+    EXPECT_FALSE(all.contains(QStringLiteral("always wins"))) << all.toStdString();
+    EXPECT_EQ(label(about, "Label22")->text(), QStringLiteral("A player's 21 never loses."));
+    // This program's version and release month, from the build.
+    EXPECT_EQ(label(about, "Label8")->text(), QStringLiteral("v " TANVARO_VERSION));
+    EXPECT_EQ(label(about, "Label21")->text(), QStringLiteral(TANVARO_RELEASE_MONTH));
+    EXPECT_FALSE(all.contains(QStringLiteral("2007"))) << all.toStdString();
 
     // Each button line names buttons the table has, by their captions.
     const TableControls table;
@@ -96,6 +108,38 @@ TEST_F(AboutWindow, AltOClosesIt)
     for (int i = 0; i < 100 && about.isVisible(); ++i)
         QTest::qWait(20);
     EXPECT_FALSE(about.isVisible());
+}
+
+TEST_F(AboutWindow, RulesOpensTheRulebookWhileOkKeepsTheFocus)
+{
+    frmAbout about;
+    about.show();
+    QApplication::setActiveWindow(&about);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&about));
+    EXPECT_EQ(QApplication::focusWidget(), about.cmdClose);
+    EXPECT_TRUE(about.cmdClose->isDefault());
+    EXPECT_FALSE(about.cmdRules->isDefault());
+    EXPECT_EQ(about.cmdRules->text(), QStringLiteral("&Rules\u2026"));
+
+    // Alt+R opens the Rules window over About, modal; Escape closes it and About stays open.
+    bool opened = false;
+    QTimer poll;
+    poll.setInterval(20);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        auto* rules = about.findChild<frmRules*>();
+        if (!rules || !rules->isVisible())
+            return;
+        poll.stop();
+        opened = rules->isModal() && rules->windowTitle() == QStringLiteral("Rules");
+        QTest::keyClick(rules, Qt::Key_Escape);
+    });
+    poll.start();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_R, Qt::AltModifier);
+    for (int i = 0; i < 200 && poll.isActive(); ++i)
+        QTest::qWait(20);
+    EXPECT_TRUE(opened);
+    EXPECT_TRUE(about.isVisible());
+    EXPECT_EQ(about.findChild<frmRules*>(), nullptr); // made for the one opening
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 #include "UiTestSupport.h"
 #include "table/cTableController.h"
 #include "ui/MainWindow.h"
+#include "ui/WindowLayout.h"
 #include "ui/cTableFrame.h"
 #include "ui/frmAbout.h"
 #include "ui/frmResetBalance.h"
@@ -19,6 +20,9 @@
 #include <algorithm>
 #include <map>
 #include <memory>
+#include <set>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -73,49 +77,6 @@ protected:
 // ---------------------------------------------------------------------------------------------
 // Layout
 
-struct ControlSpec {
-    const char* name;
-    QRect place;
-    const char* caption; // null: not checked (pictures)
-    const char* toolTip;
-};
-
-const ControlSpec layoutTable[] = {
-    {"Frame2", {31, 83, 340, 161}, "", ""},
-    {"picDealerResults", {16, 96, 141, 51}, nullptr, ""},
-    {"Frame1", {31, 296, 340, 161}, "", ""},
-    {"picResults", {16, 96, 141, 51}, nullptr, ""},
-    {"lblDealerTotal", {96, 64, 41, 17}, "0", ""},
-    {"lblPlayerTotal1", {96, 280, 41, 17}, "0", ""},
-    {"lblCurrentBet", {512, 88, 57, 17}, "0", ""},
-    {"lblLastWin", {512, 110, 57, 17}, " - ", ""},
-    {"lblCredits", {512, 133, 57, 17}, "0000", ""},
-    {"cmdReset", {472, 160, 97, 25}, "&Reset Balance", ""},
-    {"lblSplitHeader", {384, 216, 89, 17}, "Split Hands:", ""},
-    {"cboPlaySounds", {504, 224, 81, 21}, "5 - Always!", ""},
-    {"picBonus", {400, 256, 179, 206}, nullptr, ""},
-    {"frmShoe", {392, 504, 185, 33}, "Shoe %: ", ""},
-    {"pbShoe", {16, 16, 153, 9}, nullptr, ""},
-    {"cmdPlay", {32, 496, 73, 25}, "&Play", ""},
-    {"cmdHit", {120, 480, 81, 25}, "&Hit", ""},
-    {"cmdStand", {120, 512, 81, 25}, "&Stand", ""},
-    {"cmdDoubleDown", {208, 480, 81, 25}, "&Double Down", ""},
-    {"cmdSurrender", {208, 512, 81, 25}, "S&urrender", "Forfeit your hand in return for half your bet"},
-    {"cmdSplit", {296, 480, 73, 25}, "Sp&lit pair?",
-     "Press this button to split your hand into two separate hands!"},
-    {"cmdInsurance", {296, 512, 73, 25}, "&Insurance?", "Bet that the Dealer has Blackjack"},
-    {"cmdBetUp", {424, 472, 25, 17}, "+ +", ""},
-    {"lblBet", {448, 472, 41, 16}, "0", ""},
-    {"cmdBetDown", {488, 472, 25, 17}, "-- --", ""},
-    {"cmdCashOut", {16, 568, 73, 25}, "&Cash Out", ""},
-    {"cmdSpeed", {104, 568, 73, 25}, "Speed >>>", ""},
-    {"cmdAbout", {192, 568, 73, 25}, "&About", ""},
-    {"frmSmallHand_0", {400, 240, 185, 57}, "", ""},
-    {"frmSmallHand_1", {400, 296, 185, 57}, "", ""},
-    {"frmSmallHand_2", {400, 352, 185, 57}, "", ""},
-    {"frmSmallHand_3", {400, 408, 185, 57}, "", ""},
-};
-
 QString captionOf(QWidget* w)
 {
     if (auto* b = qobject_cast<QPushButton*>(w))
@@ -138,35 +99,45 @@ TEST_F(MainWindowTest, DesignLayoutOfEveryControl)
     EXPECT_TRUE(w.windowFlags() & Qt::WindowCloseButtonHint);
     EXPECT_FALSE(w.windowFlags() & Qt::WindowMaximizeButtonHint);
 
-    for (const auto& row : layoutTable) {
+    std::set<std::string> names;
+    for (const WindowLayout::Control& row : WindowLayout::controls()) {
+        SCOPED_TRACE(row.name);
+        EXPECT_TRUE(names.insert(row.name).second) << "named twice";
         QWidget* c = control(row.name);
         ASSERT_NE(c, nullptr);
-        EXPECT_EQ(c->geometry(), row.place) << row.name;
-        if (row.caption) {
-            EXPECT_EQ(captionOf(c), QString::fromLatin1(row.caption)) << row.name;
+        EXPECT_EQ(c->geometry(), row.place);
+        EXPECT_EQ(c->parentWidget()->objectName(), QLatin1String(row.in ? row.in : "MainWindow"));
+        if (const char* caption = WindowLayout::designCaption(row)) {
+            EXPECT_EQ(captionOf(c), QString::fromLatin1(caption));
         }
-        EXPECT_EQ(c->toolTip(), QString::fromLatin1(row.toolTip)) << row.name;
+        EXPECT_EQ(c->toolTip(), QString::fromLatin1(row.tip));
+        if (*row.spoken && !qobject_cast<QLabel*>(c)) {
+            EXPECT_EQ(c->accessibleName(), QString::fromUtf8(row.spoken));
+        }
+        EXPECT_EQ(row.kind == WindowLayout::Kind::Button, row.click != nullptr);
     }
 
-    const int dealerLefts[] = {8, 32, 56, 80, 104, 128, 152, 176};
-    const int playerLefts[] = {8, 33, 58, 84, 109, 134, 159, 184};
     for (int i = 0; i < 8; ++i) {
         const auto n = std::to_string(i);
-        EXPECT_EQ(control(("dealerCard_" + n).c_str())->geometry(), QRect(dealerLefts[i], 16, 93, 136));
-        EXPECT_EQ(control(("playerCard_" + n).c_str())->geometry(), QRect(playerLefts[i], 16, 93, 136));
+        EXPECT_EQ(control(("dealerCard_" + n).c_str())->geometry(),
+                  WindowLayout::cardPlace.translated(WindowLayout::dealerLefts[i], 0));
+        EXPECT_EQ(control(("playerCard_" + n).c_str())->geometry(),
+                  WindowLayout::cardPlace.translated(WindowLayout::playerLefts[i], 0));
         EXPECT_EQ(control(("dealerCard_" + n).c_str())->parent(), w.Frame2);
         EXPECT_EQ(control(("playerCard_" + n).c_str())->parent(), w.Frame1);
     }
     for (int f = 0; f < 4; ++f) {
+        EXPECT_EQ(w.frmSmallHand[f]->geometry(),
+                  WindowLayout::smallHandFrame.translated(0, WindowLayout::smallHandFrameStep * f));
         QWidget* total = control(("splitTotal_" + std::to_string(f)).c_str());
-        EXPECT_EQ(total->geometry(), QRect(128, 32, 41, 17));
+        EXPECT_EQ(total->geometry(), WindowLayout::splitTotalPlace);
         EXPECT_EQ(total->parent(), w.frmSmallHand[f]);
         for (int k = 0; k < 7; ++k) {
             const int index = 7 * f + k;
             QWidget* pic = control(("splitPic_" + std::to_string(index)).c_str());
             // The fourth frame runs right to left.
-            const int left = f == 3 ? 104 - 16 * k : 8 + 16 * k;
-            EXPECT_EQ(pic->geometry(), QRect(left, 16, 17, 33)) << index;
+            const int step = WindowLayout::smallPlaceStep * (f == 3 ? 6 - k : k);
+            EXPECT_EQ(pic->geometry(), WindowLayout::smallPlace.translated(step, 0)) << index;
             EXPECT_EQ(pic->parent(), w.frmSmallHand[f]);
         }
     }
@@ -214,10 +185,16 @@ TEST_F(MainWindowTest, FontsColoursAndStacking)
 TEST_F(MainWindowTest, TabOrderFollowsTheTabNumbers)
 {
     start();
-    const QStringList expected = {"cmdBetUp",     "cmdBetDown", "cmdCashOut",   "cmdSpeed",
-                                  "cmdAbout",     "cmdStand",   "cmdPlay",      "cmdDoubleDown",
-                                  "cmdSplit",     "cmdSurrender", "cmdInsurance", "cmdHit",
-                                  "cboPlaySounds", "cmdReset"};
+    // The buttons and the list, by their tab numbers.
+    std::vector<const WindowLayout::Control*> focusable;
+    for (const WindowLayout::Control& row : WindowLayout::controls())
+        if (row.kind == WindowLayout::Kind::Button || row.kind == WindowLayout::Kind::SoundList)
+            focusable.push_back(&row);
+    std::stable_sort(focusable.begin(), focusable.end(), [](auto* a, auto* b) { return a->tab < b->tab; });
+    QStringList expected;
+    for (const WindowLayout::Control* row : focusable)
+        expected << QString::fromLatin1(row->name);
+    ASSERT_EQ(expected.front(), QStringLiteral("cmdBetUp"));
     QStringList chain;
     QWidget* w = window->cmdBetUp;
     do {

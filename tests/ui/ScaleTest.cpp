@@ -11,16 +11,21 @@
 #include "ui/cCardManager.h"
 #include "ui/cTableFrame.h"
 #include "ui/frmStatistics.h"
+#include "ui/frmAbout.h"
+#include "ui/frmRules.h"
 
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QAbstractTextDocumentLayout>
 #include <QComboBox>
 #include <QFontMetricsF>
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollBar>
+#include <QTextBrowser>
 #include <QStyleOptionComboBox>
 #include <QTest>
 #include <QWindow>
@@ -287,4 +292,44 @@ TEST(StatisticsAtScale, FitsTheScreenAndCutsOffNoText)
         ++checked;
     }
     EXPECT_GT(checked, 40);
+// The About window and the rulebook it opens, at the same scale: each keeps its design size, every
+// caption fits its box, and the rules wrap inside their view, scrolling downward only.
+TEST(DialogsAtScale, AboutAndRulesFitAndRead)
+{
+    ensureApplication();
+    frmAbout about;
+    frmRules rules;
+    const std::pair<QWidget*, QSize> windows[] = {{&about, QSize(403, 631)}, {&rules, QSize(560, 600)}};
+    for (const auto& [w, size] : windows) {
+        w->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
+        EXPECT_DOUBLE_EQ(w->devicePixelRatioF(), requestedScale());
+        EXPECT_EQ(w->size(), size) << w->objectName().toStdString();
+        EXPECT_EQ(w->grab().deviceIndependentSize().toSize(), size);
+    }
+    int checked = 0;
+    auto fits = [&](QWidget* w, const QString& text, const QRect& room) {
+        const QFontMetricsF m(w->font(), w);
+        const QString shown = QString(text).remove(QLatin1Char('&'));
+        EXPECT_LE(m.horizontalAdvance(shown), room.width())
+            << w->objectName().toStdString() << " \"" << shown.toStdString() << "\"";
+        EXPECT_LE(m.tightBoundingRect(shown).height(), room.height())
+            << w->objectName().toStdString() << " \"" << shown.toStdString() << "\"";
+        ++checked;
+    };
+    for (QWidget* window : {static_cast<QWidget*>(&about), static_cast<QWidget*>(&rules)}) {
+        for (QLabel* label : window->findChildren<QLabel*>())
+            fits(label, label->text(), label->contentsRect());
+        for (QPushButton* button : window->findChildren<QPushButton*>()) {
+            const int frame = button->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, button);
+            fits(button, button->text(), button->rect().adjusted(frame, frame, -frame, -frame));
+        }
+    }
+    EXPECT_GE(checked, 23); // About's 20 labels and 2 buttons, the rules' OK
+
+    QTextBrowser* text = rules.txtRules;
+    EXPECT_LE(text->document()->documentLayout()->documentSize().width(),
+              text->viewport()->width() + 0.5);
+    EXPECT_GT(text->verticalScrollBar()->maximum(), 0);
+    EXPECT_EQ(text->horizontalScrollBar()->maximum(), 0);
 }

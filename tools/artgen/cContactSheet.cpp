@@ -59,8 +59,8 @@ QImage cContactSheet::build(const QString& cardsDir, QString* error)
     };
 
     title(QStringLiteral("Cards (93 x 136)"));
-    for (int i = 0; i < 52; ++i) {
-        const QString name = QString::fromStdString(BJ_utils::deck[i].toString()) + ".gif";
+    for (int i = 0; i < cCard::deckSize; ++i) {
+        const QString name = QString::fromStdString(cardPictureFile(BJ_utils::deck[i]));
         QImage img;
         if (!load(cardsDir + "/" + name, img, error))
             return {};
@@ -72,8 +72,8 @@ QImage cContactSheet::build(const QString& cardsDir, QString* error)
     y += largeRows;
 
     title(QStringLiteral("Small cards (17 x 33, shown three times enlarged, and at their own size)"));
-    for (int i = 0; i < 52; ++i) {
-        const QString name = QString::fromStdString(BJ_utils::deck[i].toString()) + ".gif";
+    for (int i = 0; i < cCard::deckSize; ++i) {
+        const QString name = QString::fromStdString(cardPictureFile(BJ_utils::deck[i]));
         QImage img;
         if (!load(cardsDir + "/small cards/" + name, img, error))
             return {};

@@ -1,6 +1,6 @@
 #include "cTablePainter.h"
 
-#include "ui/cPayTableWording.h"
+#include "text/cPayTableWording.h"
 
 #include <QFont>
 #include <QFontMetricsF>

@@ -83,7 +83,7 @@ int main(int argc, char** argv)
     BJ_utils::initDeck();
     for (int scale : {1, 2}) {
         for (const cCard& card : BJ_utils::deck) {
-            const QString name = scaled(QString::fromStdString(card.toString()) + ".gif", scale);
+            const QString name = scaled(QString::fromStdString(cardPictureFile(card)), scale);
             if (!writeGif(cCardPainter::large(card.getValue(), card.getSuit(), scale), cards + "/" + name)
                 || !writeGif(cCardPainter::small(card.getValue(), card.getSuit(), scale), small + "/" + name))
                 return 1;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/TableRules.h"
+
 #include <cstdint>
 #include <string_view>
 
@@ -11,10 +13,10 @@
 class cBalanceEntry {
 public:
     enum class Verdict {
-        Accepted,    // value holds the balance, 0 to 32767
+        Accepted,    // value holds the balance, 0 to `largest`
         NotANumber,  // nothing, blanks only, letters, a stray character
         Negative,    // rounds to below zero
-        TooLarge,    // rounds to above 32767
+        TooLarge,    // rounds to above `largest`
     };
 
     struct Result {
@@ -22,7 +24,7 @@ public:
         int16_t value = 0;
     };
 
-    static constexpr int16_t largest = 32767;
+    static constexpr int16_t largest = TableRules::creditsMax; // the most a balance holds
 
     static Result parse(std::string_view text);
 };

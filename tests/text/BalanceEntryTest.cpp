@@ -1,4 +1,4 @@
-#include "ui/cBalanceEntry.h"
+#include "text/cBalanceEntry.h"
 
 #include <gtest/gtest.h>
 

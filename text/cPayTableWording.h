@@ -8,7 +8,7 @@
 // The rows of the bonus pay table, worded once from the rules table: the picture tool draws them
 // and the window gives them to assistive tools. Every row says what its hands return, the bet
 // included, exactly as the table pays it ("returns 3 × bet"; a ratio such as 3:2 would read as a
-// win on top of the bet). Header-only, so that the picture tool needs nothing of the window.
+// win on top of the bet). Plain C++, so that the picture tool needs nothing of the window.
 class cPayTableWording {
 public:
     // How the picture inks the card ranks named in a row's hand.

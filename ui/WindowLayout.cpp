@@ -1,0 +1,74 @@
+#include "WindowLayout.h"
+
+#include "MainWindow.h"
+
+namespace WindowLayout {
+
+namespace {
+
+using K = Kind;
+using W = MainWindow;
+using T = TableControls;
+
+// clang-format off
+const Control table[] = {
+//   name                kind              place                  in        tab  member               driven                 caption        tip / spoken / described, handler
+    {"Frame2",           K::CardFrame,     {31, 83, 340, 161},    nullptr,  15, &W::Frame2,          {},                    "",            "", "Dealer's cards", "", nullptr},
+    {"picDealerResults", K::ResultPicture, {16, 96, 141, 51},     "Frame2", 16, &W::picDealerResults, &T::picDealerResults, nullptr,       "", "", "", nullptr},
+    {"Frame1",           K::CardFrame,     {31, 296, 340, 161},   nullptr,  25, &W::Frame1,          {},                    "",            "", "Your cards", "", nullptr},
+    {"picResults",       K::ResultPicture, {16, 96, 141, 51},     "Frame1", 26, &W::picResults,      &T::picResults,        nullptr,       "", "", "", nullptr},
+    {"lblDealerTotal",   K::ValueBox,      {96, 64, 41, 17},      nullptr,  74, &W::lblDealerTotal,  &T::lblDealerTotal,    nullptr,       "", "Dealer's total", "", nullptr},
+    {"lblPlayerTotal1",  K::ValueBox,      {96, 280, 41, 17},     nullptr,  75, &W::lblPlayerTotal1, &T::lblPlayerTotal1,   nullptr,       "", "Your total", "", nullptr},
+    {"lblCurrentBet",    K::ValueBox,      {512, 88, 57, 17},     nullptr,  77, &W::lblCurrentBet,   &T::lblCurrentBet,     nullptr,       "", "Bet", "", nullptr},
+    {"lblLastWin",       K::ValueBox,      {512, 110, 57, 17},    nullptr,  76, &W::lblLastWin,      &T::lblLastWin,        nullptr,       "", "Last win", "", nullptr},
+    {"lblCredits",       K::ValueBox,      {512, 133, 57, 17},    nullptr,  78, &W::lblCredits,      &T::lblCredits,        nullptr,       "", "Balance", "", nullptr},
+    {"cmdReset",         K::Button,        {472, 160, 97, 25},    nullptr,  72, &W::cmdReset,        &T::cmdReset,          nullptr,       "", "", "", &W::cmdReset_Click},
+    {"lblSplitHeader",   K::SplitHeader,   {384, 216, 89, 17},    nullptr,  79, &W::lblSplitHeader,  &T::lblSplitHeader,    nullptr,       "", "", "", nullptr},
+    {"cboPlaySounds",    K::SoundList,     {504, 224, 81, 21},    nullptr,  35, &W::cboPlaySounds,   {},                    "5 - Always!", "", "Play sounds", "", nullptr},
+    {"picBonus",         K::PayTable,      {400, 256, 179, 206},  nullptr,  12, &W::picBonus,        &T::picBonus,          nullptr,       "", "Bonus pay table", "", nullptr},
+    {"frmShoe",          K::ShoeFrame,     {392, 504, 185, 33},   nullptr,  13, &W::frmShoe,         &T::frmShoe,           nullptr,       "", "", "", nullptr},
+    {"pbShoe",           K::ShoeMeter,     {16, 16, 153, 9},      "frmShoe", 14, &W::pbShoe,         {},                    nullptr,       "", "Shoe remaining", "", nullptr},
+    {"cmdPlay",          K::Button,        {32, 496, 73, 25},     nullptr,   6, &W::cmdPlay,         &T::cmdPlay,           nullptr,       "", "", "", &W::cmdPlay_Click},
+    {"cmdHit",           K::Button,        {120, 480, 81, 25},    nullptr,  11, &W::cmdHit,          &T::cmdHit,            nullptr,       "", "", "", &W::cmdHit_Click},
+    {"cmdStand",         K::Button,        {120, 512, 81, 25},    nullptr,   5, &W::cmdStand,        &T::cmdStand,          nullptr,       "", "", "", &W::cmdStand_Click},
+    {"cmdDoubleDown",    K::Button,        {208, 480, 81, 25},    nullptr,   7, &W::cmdDoubleDown,   &T::cmdDoubleDown,     nullptr,       "", "", "", &W::cmdDoubleDown_Click},
+    {"cmdSurrender",     K::Button,        {208, 512, 81, 25},    nullptr,   9, &W::cmdSurrender,    &T::cmdSurrender,      nullptr,
+     "Forfeit your hand in return for half your bet", "", "", &W::cmdSurrender_Click},
+    {"cmdSplit",         K::Button,        {296, 480, 73, 25},    nullptr,   8, &W::cmdSplit,        &T::cmdSplit,          nullptr,
+     "Press this button to split your hand into two separate hands!", "", "", &W::cmdSplit_Click},
+    {"cmdInsurance",     K::Button,        {296, 512, 73, 25},    nullptr,  10, &W::cmdInsurance,    &T::cmdInsurance,      nullptr,
+     "Bet that the Dealer has Blackjack", "", "", &W::cmdInsurance_Click},
+    {"cmdBetUp",         K::Button,        {424, 472, 25, 17},    nullptr,   0, &W::cmdBetUp,        &T::cmdBetUp,          nullptr,       "", "Bet up", "", &W::cmdBetUp_Click},
+    {"lblBet",           K::ValueBox,      {448, 472, 41, 16},    nullptr,  73, &W::lblBet,          &T::lblBet,            nullptr,       "", "Bet size", "", nullptr},
+    {"cmdBetDown",       K::Button,        {488, 472, 25, 17},    nullptr,   1, &W::cmdBetDown,      &T::cmdBetDown,        nullptr,       "", "Bet down", "", &W::cmdBetDown_Click},
+    // The bottom bar.
+    {"cmdCashOut",       K::Button,        {16, 568, 73, 25},     nullptr,   2, &W::cmdCashOut,      &T::cmdCashOut,        nullptr,       "", "", "", &W::cmdCashOut_Click},
+    {"cmdSpeed",         K::Button,        {104, 568, 73, 25},    nullptr,   3, &W::cmdSpeed,        &T::cmdSpeed,          nullptr,       "", "", "Changes how fast the dealer draws", &W::cmdSpeed_Click},
+    {"cmdAbout",         K::Button,        {192, 568, 73, 25},    nullptr,   4, &W::cmdAbout,        {},                    "&About",      "", "", "", &W::cmdAbout_Click},
+};
+// clang-format on
+
+} // namespace
+
+std::span<const Control> controls()
+{
+    return table;
+}
+
+const char* designCaption(const Control& control)
+{
+    static const TableControls design;
+    return std::visit(
+        [&](auto member) -> const char* {
+            using M = decltype(member);
+            if constexpr (std::is_same_v<M, std::monostate>)
+                return control.caption;
+            else if constexpr (std::is_same_v<M, PicturePlace TableControls::*>)
+                return nullptr; // a picture
+            else
+                return (design.*member).caption.c_str();
+        },
+        control.driven);
+}
+
+} // namespace WindowLayout
