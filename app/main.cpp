@@ -3,9 +3,9 @@
 #include "app/cDealHistory.h"
 #include "app/cSettingsStore.h"
 #include "model/BJ_utils.h"
-#include "odds/cPlayRater.h"
 #include "sound/cSdlAudioBackend.h"
 #include "sound/frmSoundManager.h"
+#include "ui/DecisionRater.h"
 #include "ui/MainWindow.h"
 #include "ui/cAssetLocator.h"
 
@@ -86,10 +86,9 @@ int main(int argc, char* argv[])
         QCoreApplication::exit(1);
     });
     // Decisions are rated by the hint's model on the record's own thread, before each deal is written.
-    auto rater = std::make_shared<cPlayRater>();
     cDealHistory history(cDealHistory::defaultPath(), &window,
                          [&window](const QString& text) { window.messageBox(text.toStdString()); },
-                         [rater](DealRecord& deal) { rater->rate(deal); });
+                         DecisionRater::make());
     window.setDealHistory(&history);
     if (!window.Form_Load()) {
         soundManager.close();

@@ -292,6 +292,8 @@ TEST(StatisticsAtScale, FitsTheScreenAndCutsOffNoText)
         ++checked;
     }
     EXPECT_GT(checked, 40);
+}
+
 // The About window and the rulebook it opens, at the same scale: each keeps its design size, every
 // caption fits its box, and the rules wrap inside their view, scrolling downward only.
 TEST(DialogsAtScale, AboutAndRulesFitAndRead)
