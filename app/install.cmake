@@ -38,8 +38,9 @@ install(FILES ${compressed}/tanvaro.6.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man
 install(FILES ${compressed}/changelog.gz ${desktop}/copyright DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/tanvaro)
 
 # The Debian package: tanvaro_<version>_amd64.deb, its library dependencies worked out from the
-# program by dpkg-shlibdeps. On top come the fonts the window is set in and the two sound
-# libraries, which the program opens only when the first sound plays, out of dpkg-shlibdeps' sight.
+# program by dpkg-shlibdeps. On top come the fonts the window is set in, the two sound libraries,
+# which the program opens only when the first sound plays, and Qt's SQLite driver, a plugin the
+# record loads by name: all out of dpkg-shlibdeps' sight.
 set(CPACK_PACKAGE_NAME tanvaro)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_VENDOR "The Tanvaro developers")
@@ -58,7 +59,7 @@ set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE https://github.com/tanvaro/tanvaro)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation, libsdl2-2.0-0 (>= 2.0.12), libsdl2-mixer-2.0-0 (>= 2.6.0)")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation, libsdl2-2.0-0 (>= 2.0.12), libsdl2-mixer-2.0-0 (>= 2.6.0), libqt6sql6-sqlite")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 set(CPACK_GENERATOR DEB)
 include(CPack)

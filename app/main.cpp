@@ -1,14 +1,22 @@
 // Tanvaro: starts the sound manager and the table window, and ends when the window closes.
+// `tanvaro --export-history FILE` writes the player's record as CSV instead, and shows nothing.
+#include "app/cDealHistory.h"
 #include "app/cSettingsStore.h"
 #include "model/BJ_utils.h"
 #include "sound/cSdlAudioBackend.h"
 #include "sound/frmSoundManager.h"
+#include "ui/DecisionRater.h"
 #include "ui/MainWindow.h"
 #include "ui/cAssetLocator.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QIcon>
 #include <QStyleFactory>
+
+#include <cstdio>
+#include <cstring>
+#include <memory>
 
 namespace {
 
@@ -19,10 +27,40 @@ QString findAssetRoot()
     return root.isEmpty() ? QCoreApplication::applicationDirPath() : root;
 }
 
+int exportHistory(int argc, char* argv[], const char* target)
+{
+    QCoreApplication app(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("Tanvaro"));
+    QString trouble;
+    std::string error;
+    bool written = false;
+    {
+        cDealHistory history(cDealHistory::defaultPath(), &app,
+                             [&trouble](const QString& text) { trouble = text; });
+        written = history.exportCsv(target, error);
+    }
+    QCoreApplication::processEvents(); // a fault found on opening the record
+    if (!trouble.isEmpty())
+        std::fprintf(stderr, "tanvaro: %s\n", qPrintable(trouble));
+    if (!written) {
+        std::fprintf(stderr, "tanvaro: cannot export the record to %s: %s\n", target, error.c_str());
+        return 1;
+    }
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
 {
+    if (argc >= 2 && std::strcmp(argv[1], "--export-history") == 0) {
+        if (argc != 3) {
+            std::fprintf(stderr, "usage: tanvaro --export-history FILE\n");
+            return 2;
+        }
+        return exportHistory(argc, argv, argv[2]);
+    }
+
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Tanvaro"));
     QApplication::setDesktopFileName(QStringLiteral(TANVARO_APP_ID));
@@ -47,10 +85,17 @@ int main(int argc, char* argv[])
         soundManager.close();
         QCoreApplication::exit(1);
     });
+    // Decisions are rated by the hint's model on the record's own thread, before each deal is written.
+    cDealHistory history(cDealHistory::defaultPath(), &window,
+                         [&window](const QString& text) { window.messageBox(text.toStdString()); },
+                         DecisionRater::make());
+    window.setDealHistory(&history);
     if (!window.Form_Load()) {
         soundManager.close();
         return 1;
     }
     window.show();
-    return app.exec();
+    const int code = app.exec();
+    window.setDealHistory(nullptr);
+    return code;
 }

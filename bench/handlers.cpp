@@ -9,12 +9,14 @@
 //       peak resident size after a scripted session
 //
 // The window is shown on the offscreen platform unless QT_QPA_PLATFORM says otherwise.
+#include "app/cDealHistory.h"
 #include "app/cSettingsStore.h"
 #include "model/BJ_utils.h"
 #include "model/cSeededRandom.h"
 #include "sound/cSdlAudioBackend.h"
 #include "sound/frmSoundManager.h"
 #include "table/cTableController.h"
+#include "ui/DecisionRater.h"
 #include "ui/MainWindow.h"
 
 #include <QApplication>
@@ -111,6 +113,9 @@ int main(int argc, char** argv)
     window.setMessagePresenter([](const QString& m) {
         std::fprintf(stderr, "message: %s\n", m.toLocal8Bit().constData());
     });
+    // Every deal is recorded as in the program: rated and written on the record's own thread.
+    cDealHistory history(scratch.filePath("history.sqlite"), &window, {}, DecisionRater::make());
+    window.setDealHistory(&history);
     stage("the window's construction");
     if (!window.Form_Load())
         return 1;

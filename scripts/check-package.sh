@@ -45,6 +45,10 @@ for library in $libraries; do
     provider=$(dpkg -S "*/$library" 2>/dev/null | head -n1 | cut -d: -f1)
     dpkg-deb --field "$deb" Depends | grep -q "$provider" || { echo "the package does not depend on $provider ($library)"; exit 1; }
 done
+# The record's database driver is a Qt plugin, loaded by name; so is the chart's library checked.
+for provider in libqt6sql6-sqlite libqt6charts6; do
+    dpkg-deb --field "$deb" Depends | grep -q "$provider" || { echo "the package does not depend on $provider"; exit 1; }
+done
 echo "$(du -k "$deb" | cut -f1) kB: $deb"
 # Lintian prints every tag it finds (warnings included) and fails on an error.
 lintian --fail-on error --info "$deb" 2>&1 | grep -v "^running with root privileges" || true

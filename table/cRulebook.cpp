@@ -377,6 +377,7 @@ std::vector<cRulebook::Section> cRulebook::sections()
             unkeyed.push_back(shown(*b));
     }
     keyed.push_back("Alt+A About (and from it these rules)");
+    keyed.push_back("Alt+T Statistics (your record of every deal)");
     book.push_back({"Keys",
         {list({"Alt with the underlined letter presses a button: " + joined(keyed) + ". " +
                    capitalised(joined(unkeyed)) + " have no letter: reach them with Tab.",

@@ -78,6 +78,7 @@ void cTableController::cmdPlay_Click()
         cmdReset_Click();
         return;
     }
+    recorder.dealStarted(deal);
     present();
 }
 
@@ -135,12 +136,14 @@ void cTableController::hideTableCards()
 
 void cTableController::cmdHit_Click()
 {
+    recorder.beforeAction(PlayerAction::Hit, deal);
     if (deal.hit() == ActionResult::Done)
         present();
 }
 
 void cTableController::cmdStand_Click()
 {
+    recorder.beforeAction(PlayerAction::Stand, deal);
     if (deal.stand() != ActionResult::Done)
         return;
     ui.picDealerResults.visible = false;
@@ -149,24 +152,28 @@ void cTableController::cmdStand_Click()
 
 void cTableController::cmdDoubleDown_Click()
 {
+    recorder.beforeAction(PlayerAction::Double, deal);
     if (deal.doubleDown() == ActionResult::Done)
         present();
 }
 
 void cTableController::cmdSplit_Click()
 {
+    recorder.beforeAction(PlayerAction::Split, deal);
     if (deal.split() == ActionResult::Done)
         present();
 }
 
 void cTableController::cmdSurrender_Click()
 {
+    recorder.beforeAction(PlayerAction::Surrender, deal);
     if (deal.surrender() == ActionResult::Done)
         present();
 }
 
 void cTableController::cmdInsurance_Click()
 {
+    recorder.beforeAction(PlayerAction::Insurance, deal);
     if (deal.insurance() == ActionResult::Done)
         present();
 }
@@ -176,6 +183,7 @@ void cTableController::cmdInsurance_Click()
 
 void cTableController::present()
 {
+    recorder.observe(deal);
     for (const DealEvent& e : deal.events())
         showEvent(e);
     showOffers(deal.offers());
@@ -398,6 +406,7 @@ void cTableController::cmdReset_Click()
 {
     if (host.showResetBalanceDialog() &&
         deal.setCredits(store.readBalance()) == ActionResult::Done) {
+        recorder.balanceReset(deal.getCredits());
         sound.pumpTheJam(SoundCategoryId::ResetCreds);
     }
     showCredits(deal.getCredits());

@@ -5,6 +5,7 @@
 #include "ITableHost.h"
 #include "TableControls.h"
 #include "cDealEngine.h"
+#include "cDealRecorder.h"
 #include "model/RandomSource.h"
 
 #include <cstdint>
@@ -20,6 +21,9 @@ public:
                      ISettingsStore& store);
 
     const TableControls& controls() const { return ui; }
+
+    // Where each finished deal and each balance reset is recorded; none by default.
+    void setDealLog(IDealLog* log) { recorder.setLog(log); }
 
     // The table's part of start-up: lays the shoe, restores the sound level and the balance (the
     // engine starts an empty store afresh), asks for the start-up sound, sets the shoe meter and
@@ -93,6 +97,7 @@ private:
     ISettingsStore& store;
     TableControls ui;
     cDealEngine deal;
+    cDealRecorder recorder;
     DealPhase shownPhase = DealPhase::Betting; // the engine's phase as far as it is shown
     int16_t dealSpeed = TableRules::fastestDealSpeed; // the pause after each card the dealer draws
 };

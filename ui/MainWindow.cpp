@@ -13,6 +13,7 @@
 #include "cWindowLook.h"
 #include "frmAbout.h"
 #include "frmResetBalance.h"
+#include "frmStatistics.h"
 #include "model/BJ_utils.h"
 #include "table/ISettingsStore.h"
 #include "table/ISoundRequests.h"
@@ -215,6 +216,8 @@ MainWindow::MainWindow(ISettingsStore& store, ISoundRequests& sound, RandomSourc
     setAttribute(Qt::WA_OpaquePaintEvent);
     resize(599, 600);
     buildLayout();
+    // Statistics opens only when a record is kept (setDealHistory).
+    cmdStatistics->setEnabled(false);
     hint = new cHintBubble(*this, *table, *cmdHit);
     addSpokenTable();
     applyControls();
@@ -386,6 +389,22 @@ void MainWindow::buildLayout()
     for (size_t i = 0; i + 1 < order.size(); ++i)
         setTabOrder(built.at(order[i]->name), built.at(order[i + 1]->name));
     built.at(order.front()->name)->setFocus();
+}
+
+void MainWindow::setDealHistory(IDealHistory* dealHistory)
+{
+    history = dealHistory;
+    table->setDealLog(dealHistory);
+    cmdStatistics->setEnabled(history != nullptr);
+}
+
+void MainWindow::cmdStatistics_Click()
+{
+    if (!history)
+        return;
+    frmStatistics statistics(*history, showMessage, this);
+    statistics.refresh(); // before it shows, so it opens at the size its figures need
+    statistics.exec();
 }
 
 void MainWindow::reportUnreadablePicture(const QString& error)

@@ -21,6 +21,7 @@
 
 class cAnnouncer;
 class cHintBubble;
+class IDealHistory;
 class cInputFence;
 class cTableController;
 class cTableFrame;
@@ -56,6 +57,8 @@ public:
     cTableController& controller() { return *table; }
     // Where the table's news is spoken to screen readers.
     cAnnouncer& announcer() { return *speech; }
+    // The player's record: every deal goes to it, and the Statistics window shows it.
+    void setDealHistory(IDealHistory* history);
     const QString& assetRoot() const { return assets; }
 
     // The accessible description of what a picture place shows ("Ace of spades", "Win").
@@ -100,6 +103,7 @@ public:
     QPushButton* cmdCashOut;
     QPushButton* cmdSpeed;
     QPushButton* cmdAbout;
+    QPushButton* cmdStatistics;
 
     std::array<cTableFrame*, TableControls::smallFrames> frmSmallHand;
     std::array<QLabel*, TableControls::smallFrames * TableControls::smallPlaces> splitPic;
@@ -126,6 +130,7 @@ public slots:
     void cmdReset_Click();
     void cmdCashOut_Click();
     void cmdAbout_Click();
+    void cmdStatistics_Click();
     void cboPlaySounds_Validate();
     // F2: the whole table, spoken.
     void readTable();
@@ -167,6 +172,7 @@ private:
     ISoundRequests& sound;
     QString assets;
     std::unique_ptr<cTableController> table;
+    IDealHistory* history = nullptr;
     MessageFn showMessage;
     std::function<void()> onUnload;
 

@@ -45,6 +45,7 @@ const Control table[] = {
     {"cmdCashOut",       K::Button,        {16, 568, 73, 25},     nullptr,   2, &W::cmdCashOut,      &T::cmdCashOut,        nullptr,       "", "", "", &W::cmdCashOut_Click},
     {"cmdSpeed",         K::Button,        {104, 568, 73, 25},    nullptr,   3, &W::cmdSpeed,        &T::cmdSpeed,          nullptr,       "", "", "Changes how fast the dealer draws", &W::cmdSpeed_Click},
     {"cmdAbout",         K::Button,        {192, 568, 73, 25},    nullptr,   4, &W::cmdAbout,        {},                    "&About",      "", "", "", &W::cmdAbout_Click},
+    {"cmdStatistics",    K::Button,        {280, 568, 73, 25},    nullptr,   4, &W::cmdStatistics,   {},                    "Statis&tics", "", "", "Shows how your play has gone, deal by deal", &W::cmdStatistics_Click},
 };
 // clang-format on
 

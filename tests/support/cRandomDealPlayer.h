@@ -55,6 +55,7 @@ public:
 
     const Totals& runTotals() const { return totals; }
     const cTableController& controller() const { return table; }
+    void setDealLog(IDealLog* log) { table.setDealLog(log); }
 
     // Called at every decision, before the action is chosen (a benchmark asks for hints there).
     std::function<void(const cTableController&)> beforeEachAction;

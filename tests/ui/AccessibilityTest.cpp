@@ -151,7 +151,7 @@ TEST_F(Accessibility, EveryControlAPlayerUsesHasARoleAndAName)
     controls.emplace_back(&about, QAccessible::Dialog);
     controls.emplace_back(about.cmdClose, QAccessible::PushButton);
 
-    ASSERT_EQ(controls.size(), 34u);
+    ASSERT_EQ(controls.size(), 35u); // with the Statistics button
     for (const auto& [widget, role] : controls) {
         QAccessibleInterface* face = reader(widget);
         ASSERT_NE(face, nullptr);

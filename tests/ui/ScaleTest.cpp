@@ -4,11 +4,13 @@
 // cut off, and the pictures come from the set that suits the screen, with edges as sharp as the
 // text on the buttons beside them.
 
+#include "FakeDealHistory.h"
 #include "StackedSource.h"
 #include "UiTestSupport.h"
 #include "ui/MainWindow.h"
 #include "ui/cCardManager.h"
 #include "ui/cTableFrame.h"
+#include "ui/frmStatistics.h"
 #include "ui/frmAbout.h"
 #include "ui/frmRules.h"
 
@@ -21,6 +23,7 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollBar>
 #include <QTextBrowser>
 #include <QStyleOptionComboBox>
@@ -242,6 +245,53 @@ TEST_F(WindowAtScale, CardEdgesAreAsSharpAsTheButtonText)
                 "plain picture enlarged %.2f\n",
                 ratio * 100, card.meanSoftPixels, card.count, text.meanSoftPixels, text.count,
                 before.meanSoftPixels);
+}
+
+// The Statistics window at this scale: on the screen, every control inside it, no text cut off.
+TEST(StatisticsAtScale, FitsTheScreenAndCutsOffNoText)
+{
+    ensureApplication();
+    FakeDealHistory history;
+    for (int i = 0; i < cRecordTally::bonusRows; ++i) { // every bonus row shown: the tallest window
+        DealRecord d;
+        d.betSize = 100;
+        HandRecord hand;
+        hand.outcome = i == cRecordTally::jackpotRow ? HandOutcome::SevensAgainstSeven : HandOutcome::Bonus;
+        hand.bonus = static_cast<TableRules::BonusKind>(i == cRecordTally::jackpotRow ? 6 : i + 1);
+        hand.stake = 100;
+        hand.returned = 300;
+        d.hands.push_back(hand);
+        d.staked = 100;
+        d.returned = 300;
+        d.balanceAfter = static_cast<int16_t>(1000 + 200 * i);
+        history.record(std::move(d));
+    }
+    frmStatistics window(history, [](const QString&) {});
+    window.setExpectedReturn([](const std::map<int16_t, long>&) { return std::optional<double>(0.98872); });
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    EXPECT_DOUBLE_EQ(window.devicePixelRatioF(), requestedScale());
+    const QRect screen = window.screen()->availableGeometry();
+    EXPECT_LE(window.frameGeometry().width(), screen.width());
+    EXPECT_LE(window.frameGeometry().height(), screen.height());
+    int checked = 0;
+    for (QWidget* w : window.findChildren<QWidget*>()) {
+        if (w->isWindow() || w->parentWidget() != &window)
+            continue;
+        EXPECT_TRUE(window.rect().contains(w->geometry())) << w->objectName().toStdString();
+        QString text;
+        QRect room = w->contentsRect();
+        if (auto* label = qobject_cast<QLabel*>(w); label && !label->wordWrap())
+            text = label->text();
+        else if (auto* button = qobject_cast<QPushButton*>(w))
+            text = button->text().remove(QLatin1Char('&'));
+        if (text.isEmpty())
+            continue;
+        EXPECT_LE(QFontMetricsF(w->font(), w).horizontalAdvance(text), room.width())
+            << w->objectName().toStdString() << " \"" << text.toStdString() << "\"";
+        ++checked;
+    }
+    EXPECT_GT(checked, 40);
 }
 
 // The About window and the rulebook it opens, at the same scale: each keeps its design size, every

@@ -1,0 +1,188 @@
+#include "FakeDealHistory.h"
+#include "StackedSource.h"
+#include "UiTestSupport.h"
+#include "ui/MainWindow.h"
+#include "ui/frmStatistics.h"
+
+#include <QChartView>
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+DealRecord deal(int16_t bet, int16_t staked, int16_t returned, int16_t balanceAfter,
+                HandOutcome outcome, TableRules::BonusKind bonus = TableRules::BonusKind::None)
+{
+    DealRecord d;
+    d.betSize = bet;
+    HandRecord h;
+    h.stake = staked;
+    h.returned = returned;
+    h.outcome = outcome;
+    h.bonus = bonus;
+    d.hands.push_back(h);
+    d.staked = staked;
+    d.returned = returned;
+    d.balanceAfter = balanceAfter;
+    return d;
+}
+
+class StatisticsWindow : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ensureApplication();
+        // All time: an earlier session's two deals and a reset, then this session's two.
+        history.shown.allTime.add(deal(10, 10, 20, 1010, HandOutcome::Win));
+        history.shown.allTime.add(deal(10, 10, 0, 1000, HandOutcome::Lose));
+        history.shown.balances = {{1010, false}, {1000, false}, {400, true}};
+        for (const DealRecord& d : {deal(25, 25, 0, 375, HandOutcome::Busted),
+                                    deal(10, 10, 15, 380, HandOutcome::Bonus,
+                                         TableRules::BonusKind::SixSevenEight)}) {
+            history.shown.session.add(d);
+            history.shown.allTime.add(d);
+            history.shown.balances.push_back({d.balanceAfter, false});
+        }
+        history.shown.session.counts.decisions = 4;
+        history.shown.session.counts.bestDecisions = 3;
+        history.shown.session.counts.givenUp = 1.25;
+    }
+
+    std::unique_ptr<frmStatistics> open()
+    {
+        auto window = std::make_unique<frmStatistics>(history, [this](const QString& m) { messages << m; });
+        window->setExpectedReturn([](const std::map<int16_t, long>& staked) -> std::optional<double> {
+            return staked.empty() ? std::nullopt : std::optional<double>(0.99);
+        });
+        window->refresh();
+        return window;
+    }
+
+    QString nameOf(frmStatistics& w, const char* row, int column)
+    {
+        QLabel* label = w.figure(QString::fromUtf8(row), column);
+        return label ? label->accessibleName() : QStringLiteral("(no such figure)");
+    }
+
+    FakeDealHistory history;
+    QStringList messages;
+};
+
+} // namespace
+
+TEST_F(StatisticsWindow, EveryFigureIsALabelNamedByItsRowAndColumn)
+{
+    auto w = open();
+    EXPECT_EQ(w->windowTitle(), QStringLiteral("Statistics"));
+    EXPECT_TRUE(w->isModal());
+    const std::pair<const char*, QString> expected[] = {
+        {"Deals played", "Deals played, this session: 2"},
+        {"Won", "Won, this session: 1"},
+        {"Lost", "Lost, this session: 1"},
+        {"Pushed", "Pushed, this session: 0"},
+        {"Surrendered", "Surrendered, this session: 0"},
+        {"Blackjacks", "Blackjacks, this session: 0"},
+        {"Bonus hands", "Bonus hands, this session: 1"},
+        {"Credits staked", "Credits staked, this session: 35"},
+        {"Credits returned", "Credits returned, this session: 15"},
+        {"Net", "Net, this session: -20"},
+        {"Return (% of staked)", "Return (% of staked), this session: 42.9 %"},
+        {"Expected return for these bets", "Expected return for these bets, this session: 99.0 %"},
+        {"Best-play decisions", "Best-play decisions, this session: 3 of 4, 75.0 %"},
+        {"Credits given up by other plays", "Credits given up by other plays, this session: 1.3"},
+    };
+    for (const auto& [row, name] : expected)
+        EXPECT_EQ(nameOf(*w, row, 0), name);
+    EXPECT_EQ(nameOf(*w, "Deals played", 1), QStringLiteral("Deals played, all time: 4"));
+    EXPECT_EQ(nameOf(*w, "Net", 1), QStringLiteral("Net, all time: -20"));
+    EXPECT_EQ(nameOf(*w, "Best-play decisions", 1), QStringLiteral("Best-play decisions, all time: –"));
+    // A row for the bonus kind that came, and none for those that did not.
+    EXPECT_EQ(nameOf(*w, "  6-7-8", 1), QStringLiteral("  6-7-8, all time: 1"));
+    EXPECT_EQ(w->figure(QStringLiteral("  Six-card 21"), 1), nullptr);
+    for (QLabel* label : w->findChildren<QLabel*>(QStringLiteral("lblFigure")))
+        EXPECT_TRUE(label->focusPolicy() & Qt::TabFocus) << label->accessibleName().toStdString();
+
+    // The chart tells the first, last, lowest and highest balance.
+    EXPECT_EQ(w->chartView()->accessibleDescription(),
+              QStringLiteral("Balance after each of 5 deals and resets: first 1010, last 380, lowest 375, "
+                             "highest 1010."));
+    EXPECT_TRUE(w->chartView()->focusPolicy() & Qt::TabFocus);
+}
+
+TEST_F(StatisticsWindow, ResetAsksFirstAndExportSaysWhyItFailed)
+{
+    auto w = open();
+    QString asked;
+    bool answer = false;
+    w->setConfirm([&](const QString& q) {
+        asked = q;
+        return answer;
+    });
+    w->cmdReset_Click();
+    EXPECT_TRUE(asked.contains(QLatin1String("4 in all")) && asked.contains(QLatin1String("for good")))
+        << asked.toStdString();
+    EXPECT_EQ(history.clears, 0);
+    answer = true;
+    w->cmdReset_Click();
+    EXPECT_EQ(history.clears, 1);
+    EXPECT_EQ(nameOf(*w, "Deals played", 1), QStringLiteral("Deals played, all time: 0"));
+
+    w->setSaveAs([] { return QString(); });
+    w->cmdExport_Click();
+    EXPECT_TRUE(history.exports.empty()) << "cancelled";
+    w->setSaveAs([] { return QStringLiteral("/nowhere/x.csv"); });
+    history.exportError = "No such file or directory";
+    w->cmdExport_Click();
+    ASSERT_EQ(history.exports.size(), 1u);
+    EXPECT_EQ(history.exports[0], "/nowhere/x.csv");
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_TRUE(messages[0].contains(QLatin1String("No such file or directory")));
+}
+
+TEST_F(StatisticsWindow, TheButtonRightOfAboutOpensItAndEscapeClosesIt)
+{
+    TestCards cards;
+    FakeStore store;
+    FakeSound sound;
+    StackedSource stacked;
+    MainWindow window(store, sound, stacked.source(), cards.root());
+    window.setMessagePresenter([](const QString&) {});
+    EXPECT_FALSE(window.cmdStatistics->isEnabled()) << "no record to show";
+    window.setDealHistory(&history);
+    ASSERT_TRUE(window.Form_Load());
+    QPushButton* button = window.cmdStatistics;
+    EXPECT_EQ(button->text(), QStringLiteral("Statis&tics"));
+    EXPECT_EQ(button->size(), window.cmdAbout->size());
+    EXPECT_EQ(button->y(), window.cmdAbout->y());
+    EXPECT_GT(button->x(), window.cmdAbout->x() + window.cmdAbout->width());
+    EXPECT_TRUE(button->isEnabled());
+
+    // Every deal the table plays goes to the record.
+    stacked.stack("13s");
+    stacked.stack("13h");
+    stacked.stack("9d");
+    stacked.stack("12d");
+    window.cmdPlay_Click();
+    window.cmdStand_Click();
+    ASSERT_EQ(history.recorded.size(), 1u);
+    EXPECT_EQ(history.recorded[0].hands[0].outcome, HandOutcome::Win);
+
+    window.show();
+    QApplication::setActiveWindow(&window);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    bool opened = false;
+    QTimer::singleShot(0, [&] {
+        auto* dialog = qobject_cast<frmStatistics*>(QApplication::activeModalWidget());
+        opened = dialog != nullptr;
+        if (dialog)
+            QTest::keyClick(dialog, Qt::Key_Escape);
+    });
+    EXPECT_EQ(QKeySequence::mnemonic(button->text()), QKeySequence(Qt::ALT | Qt::Key_T));
+    QTest::mouseClick(button, Qt::LeftButton);
+    EXPECT_TRUE(opened) << "the button opens the Statistics window";
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+}

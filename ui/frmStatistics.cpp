@@ -1,0 +1,351 @@
+#include "frmStatistics.h"
+
+#include "cWindowLook.h"
+#include "odds/cExpectedReturn.h"
+
+#include <QApplication>
+#include <QChart>
+#include <QChartView>
+#include <QDir>
+#include <QFileDialog>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineSeries>
+#include <QMessageBox>
+#include <QPointer>
+#include <QPushButton>
+#include <QValueAxis>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <cmath>
+#include <set>
+#include <thread>
+
+namespace {
+
+const QString columnTitles[2] = {QStringLiteral("This session"), QStringLiteral("All time")};
+
+// A chart of more points than this is thinned to the lowest and highest of each stretch, which
+// is all a line of a few hundred pixels can show.
+constexpr size_t chartPointsKept = 2000;
+
+QString percent(double fraction) { return QStringLiteral("%1 %").arg(fraction * 100, 0, 'f', 1); }
+
+QString nothingYet() { return QStringLiteral("–"); }
+
+} // namespace
+
+frmStatistics::frmStatistics(IDealHistory& history, MessageFn message, QWidget* parent)
+    : QDialog(parent), history(history), message(std::move(message))
+{
+    setObjectName(QStringLiteral("frmStatistics"));
+    setWindowTitle(QStringLiteral("Statistics"));
+    setModal(true);
+    setFont(cWindowLook::defaultFont());
+    confirm = [this](const QString& question) {
+        return QMessageBox::question(this, QStringLiteral("Tanvaro"), question,
+                                     QMessageBox::Yes | QMessageBox::No, QMessageBox::No) ==
+               QMessageBox::Yes;
+    };
+    saveAs = [this] {
+        return QFileDialog::getSaveFileName(this, QStringLiteral("Export"),
+                                            QDir::home().filePath(QStringLiteral("tanvaro-history.csv")),
+                                            QStringLiteral("CSV files (*.csv)"));
+    };
+
+    auto* column = new QVBoxLayout(this);
+    lblKeeping = new QLabel(this);
+    lblKeeping->setObjectName(QStringLiteral("lblKeeping"));
+    lblKeeping->setWordWrap(true);
+    lblKeeping->hide();
+    column->addWidget(lblKeeping);
+
+    // The figures and the chart side by side, so the window stays low enough for a laptop's
+    // screen at twice the scale.
+    auto* body = new QHBoxLayout;
+    grid = new QGridLayout;
+    grid->setHorizontalSpacing(16);
+    grid->setVerticalSpacing(2);
+    auto* figuresColumn = new QVBoxLayout;
+    figuresColumn->addLayout(grid);
+    figuresColumn->addStretch(1);
+    body->addLayout(figuresColumn);
+    column->addLayout(body, 1);
+
+    auto* chartModel = new QChart;
+    chartModel->legend()->hide();
+    chartModel->setMargins(QMargins(4, 4, 4, 4));
+    chart = new QChartView(chartModel, this);
+    chart->setObjectName(QStringLiteral("chartBalance"));
+    chart->setRenderHint(QPainter::Antialiasing);
+    chart->setMinimumSize(360, 260);
+    chart->setFocusPolicy(Qt::TabFocus);
+    chart->setAccessibleName(QStringLiteral("Balance after each deal"));
+    body->addWidget(chart, 1);
+
+    auto* buttons = new QHBoxLayout;
+    cmdResetStatistics = new QPushButton(QStringLiteral("&Reset statistics…"), this);
+    cmdResetStatistics->setObjectName(QStringLiteral("cmdResetStatistics"));
+    cmdExport = new QPushButton(QStringLiteral("&Export…"), this);
+    cmdExport->setObjectName(QStringLiteral("cmdExport"));
+    cmdClose = new QPushButton(QStringLiteral("&Close"), this);
+    cmdClose->setObjectName(QStringLiteral("cmdClose"));
+    cmdClose->setDefault(true);
+    buttons->addWidget(cmdResetStatistics);
+    buttons->addWidget(cmdExport);
+    buttons->addStretch(1);
+    buttons->addWidget(cmdClose);
+    column->addLayout(buttons);
+    connect(cmdResetStatistics, &QPushButton::clicked, this, &frmStatistics::cmdReset_Click);
+    connect(cmdExport, &QPushButton::clicked, this, &frmStatistics::cmdExport_Click);
+    connect(cmdClose, &QPushButton::clicked, this, &QDialog::accept);
+
+    cmdClose->setFocus();
+}
+
+void frmStatistics::setExpectedReturn(ReturnFn fn)
+{
+    expectedReturn = std::move(fn);
+    if (readOnce)
+        refresh();
+}
+
+void frmStatistics::showEvent(QShowEvent* event)
+{
+    // The record is read when the window first shows, not while it is being set up.
+    if (!readOnce)
+        refresh();
+    QDialog::showEvent(event);
+}
+
+QLabel* frmStatistics::figure(const QString& row, int column) const
+{
+    const auto found = figures.find(row);
+    return found == figures.end() ? nullptr : found->second[column];
+}
+
+QLabel* frmStatistics::labelFor(const QString& row, int column)
+{
+    auto& pair = figures[row];
+    if (!pair[column]) {
+        if (!rowLabels.count(row)) {
+            auto* title = new QLabel(row, this);
+            title->setObjectName(QStringLiteral("lblRow"));
+            const int r = grid->rowCount();
+            grid->addWidget(title, r, 0);
+            rowLabels[row] = title;
+        }
+        int r = 0, c = 0, rs = 0, cs = 0;
+        grid->getItemPosition(grid->indexOf(rowLabels[row]), &r, &c, &rs, &cs);
+        auto* value = new QLabel(this);
+        value->setObjectName(QStringLiteral("lblFigure"));
+        value->setTextFormat(Qt::PlainText);
+        value->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        // Reachable by Tab, so a screen reader meets every figure in turn.
+        value->setFocusPolicy(Qt::TabFocus);
+        grid->addWidget(value, r, column + 1);
+        pair[column] = value;
+    }
+    return pair[column];
+}
+
+void frmStatistics::setFigure(const QString& row, int column, const QString& value)
+{
+    QLabel* label = labelFor(row, column);
+    label->setText(value);
+    label->setAccessibleName(QStringLiteral("%1, %2: %3").arg(row, columnTitles[column].toLower(), value));
+}
+
+void frmStatistics::showTally(const cRecordTally& t, int column)
+{
+    const auto& c = t.counts;
+    const auto count = [](long n) { return QString::number(n); };
+    setFigure(QStringLiteral("Deals played"), column, count(t.deals));
+    setFigure(QStringLiteral("Won"), column, count(c.won));
+    setFigure(QStringLiteral("Pushed"), column, count(c.pushed));
+    setFigure(QStringLiteral("Lost"), column, count(c.lost));
+    setFigure(QStringLiteral("Surrendered"), column, count(c.surrendered));
+    setFigure(QStringLiteral("Blackjacks"), column, count(c.blackjacks));
+    setFigure(QStringLiteral("Bonus hands"), column, count(c.bonusHands));
+    // A row for each bonus kind that came, in either column.
+    for (int row = 0; row < cRecordTally::bonusRows; ++row) {
+        if (shown.allTime.counts.bonus[row] == 0 && shown.session.counts.bonus[row] == 0)
+            continue;
+        const auto name = cRecordTally::bonusRowName(row);
+        setFigure(QStringLiteral("  ") + QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())),
+                  column, count(c.bonus[row]));
+    }
+    setFigure(QStringLiteral("Credits staked"), column, count(t.staked));
+    setFigure(QStringLiteral("Credits returned"), column, count(t.returned));
+    setFigure(QStringLiteral("Net"), column, count(t.net()));
+    setFigure(QStringLiteral("Return (% of staked)"), column,
+              t.staked > 0 ? percent(double(t.returned) / double(t.staked)) : nothingYet());
+
+    QString expected = nothingYet();
+    if (t.staked > 0) {
+        std::optional<double> value;
+        if (expectedReturn) {
+            value = expectedReturn(t.stakedByBet);
+        } else {
+            bool known = true;
+            for (const auto& [bet, credits] : t.stakedByBet)
+                known = known && cExpectedReturn::known(bet).has_value();
+            if (known)
+                value = cExpectedReturn::weighted(t.stakedByBet);
+        }
+        expected = value ? percent(*value) : QStringLiteral("working it out…");
+    }
+    setFigure(QStringLiteral("Expected return for these bets"), column, expected);
+
+    setFigure(QStringLiteral("Best-play decisions"), column,
+              c.decisions > 0 ? QStringLiteral("%1 of %2, %3")
+                                    .arg(c.bestDecisions)
+                                    .arg(c.decisions)
+                                    .arg(percent(double(c.bestDecisions) / double(c.decisions)))
+                              : nothingYet());
+    setFigure(QStringLiteral("Credits given up by other plays"), column,
+              c.decisions > 0 ? QString::number(c.givenUp, 'f', 1) : nothingYet());
+}
+
+void frmStatistics::refresh()
+{
+    readOnce = true;
+    shown = history.figures();
+    switch (shown.keeping) {
+    case IDealHistory::Keeping::Kept: lblKeeping->hide(); break;
+    case IDealHistory::Keeping::SessionOnly:
+        lblKeeping->setText(QStringLiteral("Your record cannot be written: All time shows this session only."));
+        lblKeeping->show();
+        break;
+    case IDealHistory::Keeping::ReadOnly:
+        lblKeeping->setText(QStringLiteral("This record was written by a newer version of Tanvaro: it is shown, but "
+                                           "this session's deals are not added to it."));
+        lblKeeping->show();
+        break;
+    }
+    if (grid->rowCount() <= 1 && !rowLabels.count(QStringLiteral("Deals played"))) {
+        auto* blank = new QLabel(this);
+        grid->addWidget(blank, 0, 0);
+        for (int column = 0; column < 2; ++column) {
+            auto* heading = new QLabel(columnTitles[column], this);
+            heading->setObjectName(QStringLiteral("lblColumn"));
+            QFont bold = heading->font();
+            bold.setBold(true);
+            heading->setFont(bold);
+            heading->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            grid->addWidget(heading, 0, column + 1);
+        }
+    }
+    showTally(shown.session, 0);
+    showTally(shown.allTime, 1);
+    showChart(shown.balances);
+
+    // The expected return of bet sizes not yet worked out comes from a thread of its own.
+    if (!expectedReturn) {
+        std::set<int16_t> unknown;
+        for (const auto& [bet, credits] : shown.allTime.stakedByBet)
+            if (!cExpectedReturn::known(bet))
+                unknown.insert(bet);
+        if (!unknown.empty()) {
+            QPointer<frmStatistics> self(this);
+            std::thread([self, unknown] {
+                for (int16_t bet : unknown)
+                    cExpectedReturn::at(bet);
+                QMetaObject::invokeMethod(qApp, [self] {
+                    if (self) {
+                        self->showTally(self->shown.session, 0);
+                        self->showTally(self->shown.allTime, 1);
+                    }
+                }, Qt::QueuedConnection);
+            }).detach();
+        }
+    }
+}
+
+void frmStatistics::showChart(const std::vector<IDealHistory::BalancePoint>& balances)
+{
+    QChart* model = chart->chart();
+    model->removeAllSeries();
+    for (QAbstractAxis* axis : model->axes())
+        model->removeAxis(axis);
+
+    QList<QPointF> points;
+    const size_t n = balances.size();
+    if (n <= chartPointsKept) {
+        points.reserve(static_cast<qsizetype>(n));
+        for (size_t i = 0; i < n; ++i)
+            points.append(QPointF(double(i + 1), balances[i].balance));
+    } else {
+        const size_t stretch = (n + chartPointsKept / 2 - 1) / (chartPointsKept / 2);
+        for (size_t from = 0; from < n; from += stretch) {
+            const size_t to = std::min(n, from + stretch);
+            size_t low = from, high = from;
+            for (size_t i = from; i < to; ++i) {
+                if (balances[i].balance < balances[low].balance)
+                    low = i;
+                if (balances[i].balance > balances[high].balance)
+                    high = i;
+            }
+            for (size_t i : {std::min(low, high), std::max(low, high)})
+                points.append(QPointF(double(i + 1), balances[i].balance));
+        }
+    }
+
+    auto* series = new QLineSeries;
+    series->replace(points);
+    model->addSeries(series);
+    auto* x = new QValueAxis;
+    x->setTitleText(QStringLiteral("Deals"));
+    x->setLabelFormat(QStringLiteral("%d"));
+    x->setRange(1, std::max<double>(2, double(n)));
+    auto* y = new QValueAxis;
+    y->setTitleText(QStringLiteral("Balance"));
+    y->setLabelFormat(QStringLiteral("%d"));
+    if (n > 0) {
+        const auto [lo, hi] = std::minmax_element(balances.begin(), balances.end(),
+                                                  [](const auto& a, const auto& b) { return a.balance < b.balance; });
+        const double pad = std::max(10.0, (hi->balance - lo->balance) * 0.05);
+        y->setRange(lo->balance - pad, hi->balance + pad);
+        chart->setAccessibleDescription(
+            QStringLiteral("Balance after each of %1 deals and resets: first %2, last %3, lowest %4, highest %5.")
+                .arg(n)
+                .arg(balances.front().balance)
+                .arg(balances.back().balance)
+                .arg(lo->balance)
+                .arg(hi->balance));
+    } else {
+        y->setRange(0, 1000);
+        chart->setAccessibleDescription(QStringLiteral("No deals recorded yet."));
+    }
+    model->addAxis(x, Qt::AlignBottom);
+    model->addAxis(y, Qt::AlignLeft);
+    series->attachAxis(x);
+    series->attachAxis(y);
+}
+
+void frmStatistics::cmdReset_Click()
+{
+    const QString question =
+        QStringLiteral("Reset statistics?\n\nEvery recorded deal (%1 in all) and the balance chart will be "
+                       "deleted for good. Your balance stays as it is.")
+            .arg(shown.allTime.deals);
+    if (!confirm(question))
+        return;
+    std::string error;
+    if (!history.clear(error))
+        message(QStringLiteral("The statistics could not be reset.\n\n%1").arg(QString::fromStdString(error)));
+    refresh();
+}
+
+void frmStatistics::cmdExport_Click()
+{
+    const QString path = saveAs();
+    if (path.isEmpty())
+        return;
+    std::string error;
+    if (!history.exportCsv(path.toStdString(), error))
+        message(QStringLiteral("The record could not be exported to %1.\n\n%2")
+                    .arg(QDir::toNativeSeparators(path), QString::fromStdString(error)));
+}
