@@ -28,4 +28,5 @@ public:
     static QColor windowGrey() { return {64, 64, 64}; }
     static QColor valueRed() { return {255, 0, 0}; }
     static QColor dialogText() { return Qt::black; }
+    static QColor aboutGreen() { return {128, 255, 128}; } // the About and Rules windows
 };

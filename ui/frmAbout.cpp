@@ -94,7 +94,7 @@ frmAbout::frmAbout(QWidget* parent) : QDialog(parent)
     setFont(cWindowLook::defaultFont());
     setAutoFillBackground(true);
     QPalette pal = palette();
-    pal.setColor(QPalette::Window, QColor(128, 255, 128));
+    pal.setColor(QPalette::Window, cWindowLook::aboutGreen());
     pal.setColor(QPalette::WindowText, cWindowLook::dialogText());
     setPalette(pal);
 

@@ -20,7 +20,7 @@ frmRules::frmRules(QWidget* parent) : QDialog(parent)
     // theme.
     setAutoFillBackground(true);
     QPalette pal = palette();
-    pal.setColor(QPalette::Window, QColor(128, 255, 128));
+    pal.setColor(QPalette::Window, cWindowLook::aboutGreen());
     pal.setColor(QPalette::WindowText, cWindowLook::dialogText());
     pal.setColor(QPalette::Base, Qt::white);
     pal.setColor(QPalette::Text, cWindowLook::dialogText());

@@ -12,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace {
 
 DealRecord deal(int16_t bet, int16_t staked, int16_t returned, int16_t balanceAfter,
@@ -174,15 +176,29 @@ TEST_F(StatisticsWindow, TheButtonRightOfAboutOpensItAndEscapeClosesIt)
     window.show();
     QApplication::setActiveWindow(&window);
     ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
-    bool opened = false;
-    QTimer::singleShot(0, [&] {
-        auto* dialog = qobject_cast<frmStatistics*>(QApplication::activeModalWidget());
-        opened = dialog != nullptr;
-        if (dialog)
-            QTest::keyClick(dialog, Qt::Key_Escape);
-    });
-    EXPECT_EQ(QKeySequence::mnemonic(button->text()), QKeySequence(Qt::ALT | Qt::Key_T));
-    QTest::mouseClick(button, Qt::LeftButton);
-    EXPECT_TRUE(opened) << "the button opens the Statistics window";
+    // Opens the window with `press` and closes it with Escape once it shows; answers whether it
+    // showed. An access key presses its button with a short visible press, so the window opens
+    // a moment after the key.
+    auto opens = [&](const std::function<void()>& press) {
+        bool opened = false;
+        QTimer poll;
+        QObject::connect(&poll, &QTimer::timeout, [&] {
+            if (auto* dialog = qobject_cast<frmStatistics*>(QApplication::activeModalWidget())) {
+                opened = true;
+                poll.stop();
+                QTest::keyClick(dialog, Qt::Key_Escape);
+            }
+        });
+        poll.start(10);
+        press();
+        for (int i = 0; i < 100 && !opened; ++i)
+            QTest::qWait(20);
+        return opened;
+    };
+    EXPECT_TRUE(opens([&] {
+        QTest::keyClick(&window, Qt::Key_T, Qt::AltModifier);
+    })) << "Alt+T opens it";
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    EXPECT_TRUE(opens([&] { QTest::mouseClick(button, Qt::LeftButton); })) << "a click opens it";
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
 }
