@@ -268,8 +268,11 @@ void frmStatistics::showChart(const std::vector<IDealHistory::BalancePoint>& bal
 {
     QChart* model = chart->chart();
     model->removeAllSeries();
-    for (QAbstractAxis* axis : model->axes())
+    // The chart gives up an axis it removes, so the old axes are ours to delete.
+    for (QAbstractAxis* axis : model->axes()) {
         model->removeAxis(axis);
+        delete axis;
+    }
 
     QList<QPointF> points;
     const size_t n = balances.size();
