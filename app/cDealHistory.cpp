@@ -13,8 +13,15 @@
 #include <QTimeZone>
 #include <QVariant>
 
+#include <algorithm>
 #include <atomic>
 #include <future>
+
+#ifdef __linux__
+#include <pthread.h>
+#include <sys/resource.h>
+#include <unistd.h>
+#endif
 
 namespace {
 
@@ -558,6 +565,14 @@ void cDealHistory::post(Task task)
 
 void cDealHistory::run()
 {
+#ifdef __linux__
+    pthread_setname_np(pthread_self(), "tanvaro-record");
+    // Below the user-interface thread: the rating of a deal (and once, the rater's preparation,
+    // about a second of a core) and the database's writes are never in a hurry, and at normal
+    // priority they took the core from the next handler.
+    const auto self = static_cast<id_t>(gettid());
+    setpriority(PRIO_PROCESS, self, std::min(19, getpriority(PRIO_PROCESS, self) + writerNiceness));
+#endif
     Store store(*this);
     store.start();
     for (;;) {

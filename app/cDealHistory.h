@@ -19,6 +19,8 @@
 // for the disk), in a write-ahead journal, so a program killed at any moment loses at most the
 // deal in progress.
 //
+// The writing thread runs ten steps of niceness below the thread that made the record (on Linux).
+//
 // Faults are told once, through the notice given, and the game plays on: a folder that cannot be
 // written keeps this session in memory; a damaged file is kept beside the new one under another
 // name; a record written by a newer version is shown but never changed.
@@ -30,6 +32,7 @@ public:
     using Rater = std::function<void(DealRecord& deal)>;
 
     static constexpr int schemaVersion = 1;
+    static constexpr int writerNiceness = 10;
     static constexpr const char* fileName = "history.sqlite";
 
     // The record in the program's data folder.

@@ -1,6 +1,13 @@
 #include "cBackgroundPlayer.h"
 
+#include <algorithm>
 #include <utility>
+
+#ifdef __linux__
+#include <pthread.h>
+#include <sys/resource.h>
+#include <unistd.h>
+#endif
 
 cBackgroundPlayer::~cBackgroundPlayer()
 {
@@ -35,6 +42,15 @@ void cBackgroundPlayer::startRun(Run run)
 
 void cBackgroundPlayer::work(std::stop_token shutdown)
 {
+#ifdef __linux__
+    pthread_setname_np(pthread_self(), "tanvaro-sound");
+    // Below the user-interface thread: reading and converting a clip takes about a millisecond
+    // of a core, and at normal priority the worker, woken by a handler's sound request, took the
+    // core from the handler before it had painted. The device's own thread, which SDL raises
+    // itself, and a clip's start are not held up by it: the window is idle between handlers.
+    const auto self = static_cast<id_t>(gettid());
+    setpriority(PRIO_PROCESS, self, std::min(19, getpriority(PRIO_PROCESS, self) + backgroundNiceness));
+#endif
     std::unique_lock lock(mutex);
     for (;;) {
         if (!changed.wait(lock, shutdown, [this] { return !waiting.empty(); }))

@@ -15,9 +15,13 @@
 // (however long a slow sound server takes to stop or to open the device) before it starts the
 // next. Runs never overlap and run in the order they were started; a run that a newer one
 // replaced before it began is still called, with its stop already requested.
+//
+// The worker runs ten steps of niceness below the thread that made the player (on Linux).
 class cBackgroundPlayer {
 public:
     using Run = std::function<void(std::stop_token)>;
+
+    static constexpr int backgroundNiceness = 10;
 
     cBackgroundPlayer() = default;
     cBackgroundPlayer(const cBackgroundPlayer&) = delete;

@@ -7,6 +7,7 @@
 #include "cCachedControlStyle.h"
 #include "cHintBubble.h"
 #include "cInputFence.h"
+#include "cPicturePlace.h"
 #include "cSoundLevelList.h"
 #include "cTableFrame.h"
 #include "cValueBox.h"
@@ -29,6 +30,7 @@
 #include <QIcon>
 #include <QLabel>
 #include <QMessageBox>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QProgressBar>
 #include <QPushButton>
@@ -241,7 +243,7 @@ MainWindow::~MainWindow() = default;
 
 QLabel* MainWindow::makePicturePlace(QWidget* parent, const QString& name, const QRect& place)
 {
-    auto* label = new QLabel(parent);
+    auto* label = new cPicturePlace(parent);
     label->setObjectName(name);
     label->setGeometry(place);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -301,7 +303,7 @@ void MainWindow::buildLayout()
             break;
         }
         case Kind::PayTable: {
-            auto* picture = new QLabel(parent);
+            auto* picture = new cPicturePlace(parent);
             picture->setAlignment(Qt::AlignLeft | Qt::AlignTop);
             picture->setAutoFillBackground(true);
             QPalette pal = picture->palette();
@@ -838,7 +840,7 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event)
     return QWidget::eventFilter(watched, event);
 }
 
-void MainWindow::paintEvent(QPaintEvent*)
+void MainWindow::paintEvent(QPaintEvent* event)
 {
     if (feltDecoded.valid()) {
         background = QPixmap::fromImage(feltDecoded.get());
@@ -846,9 +848,16 @@ void MainWindow::paintEvent(QPaintEvent*)
         QTimer::singleShot(0, this, &MainWindow::startPictureLoader);
     }
     QPainter painter(this);
-    painter.fillRect(rect(), cWindowLook::windowGrey());
-    if (!background.isNull())
-        painter.drawPixmap(0, 0, background);
+    // One rectangle of the changed region at a time. Clipped to a single rectangle the felt is
+    // copied line by line; clipped to a region of several (a settlement changes places all over
+    // the table) the raster engine blends it span by span and hands large areas to Qt's worker
+    // threads, waiting for them, which on two busy cores was the slowest part of a handler.
+    for (const QRect& part : event->region()) {
+        painter.setClipRect(part);
+        painter.fillRect(part, cWindowLook::windowGrey());
+        if (!background.isNull())
+            painter.drawPixmap(0, 0, background);
+    }
 }
 
 void MainWindow::closeEvent(QCloseEvent* event)

@@ -12,8 +12,14 @@
 
 #include <gtest/gtest.h>
 
+#include <future>
 #include <random>
 #include <thread>
+
+#ifdef __linux__
+#include <sys/resource.h>
+#include <unistd.h>
+#endif
 
 namespace {
 
@@ -241,3 +247,20 @@ TEST_F(DealHistoryTest, AProgramKilledWhileWritingLeavesWholeDealsAndAFileThatOp
     }
     EXPECT_GT(lastCount, 0);
 }
+
+#ifdef __linux__
+TEST_F(DealHistoryTest, RatesAndWritesBelowThePriorityOfTheThreadThatMadeIt)
+{
+    auto niceness = [] { return getpriority(PRIO_PROCESS, static_cast<id_t>(gettid())); };
+    const int mine = niceness();
+    if (mine >= 19)
+        GTEST_SKIP() << "already at the lowest priority";
+    std::promise<int> rated;
+    cDealHistory history(path, &context, notices.notice(),
+                         [&](DealRecord&) { rated.set_value(niceness()); });
+    history.record(wonDeal(10, 1010));
+    EXPECT_EQ(rated.get_future().get(), std::min(19, mine + cDealHistory::writerNiceness));
+    EXPECT_EQ(history.figures().session.deals, 1);
+    EXPECT_EQ(niceness(), mine);
+}
+#endif

@@ -97,3 +97,26 @@ TEST(BackgroundPlayer, StartingNeverWaitsForARunToStop)
     // In order, one at a time; the run that was replaced before it began is told so at once.
     EXPECT_EQ(calls, (std::vector<std::pair<int, bool>>{{1, false}, {2, true}, {3, true}}));
 }
+
+#ifdef __linux__
+#include <sys/resource.h>
+#include <unistd.h>
+
+// Niceness of the calling thread.
+static int ownNiceness()
+{
+    return getpriority(PRIO_PROCESS, static_cast<id_t>(gettid()));
+}
+
+TEST(BackgroundPlayer, RunsBelowThePriorityOfTheThreadThatMadeIt)
+{
+    const int mine = ownNiceness();
+    if (mine >= 19)
+        GTEST_SKIP() << "already at the lowest priority";
+    cBackgroundPlayer player;
+    std::promise<int> niceness;
+    player.startRun([&](std::stop_token) { niceness.set_value(ownNiceness()); });
+    EXPECT_EQ(niceness.get_future().get(), std::min(19, mine + cBackgroundPlayer::backgroundNiceness));
+    EXPECT_EQ(ownNiceness(), mine); // the caller's own is left alone
+}
+#endif
