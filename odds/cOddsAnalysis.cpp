@@ -32,8 +32,10 @@ void cOddsAnalysis::run(int threads)
     const int order[] = {1, 2, 3, 4, 5, 0, 6, 7, 8, 9};
     std::atomic<int> next{0};
     auto work = [&] {
-        for (int i; (i = next++) < cComposition::ranks;)
+        for (int i; (i = next++) < cComposition::ranks;) {
             ups[order[i]]->run();
+            ups[order[i]]->packLaterPlays();
+        }
     };
     std::vector<std::thread> pool;
     for (int t = 1; t < threads; ++t)

@@ -286,9 +286,48 @@ const OddsChoice& cUpCardOdds::choice(int a, int b, OddsSuits suits, bool pair) 
     return choices[a][b][s][pr];
 }
 
+namespace {
+
+// A key takes the low 54 bits; the play goes above it and the top bit marks a used slot.
+constexpr uint64_t packedKeyBits = (uint64_t{1} << 56) - 1;
+constexpr uint64_t packedUsed = uint64_t{1} << 63;
+
+size_t packedSlot(uint64_t key, int shift)
+{
+    return static_cast<size_t>((key * 0x9E3779B97F4A7C15ull) >> shift);
+}
+
+} // namespace
+
+void cUpCardOdds::packLaterPlays()
+{
+    int bits = 4;
+    while ((size_t{1} << bits) < 2 * memo.size())
+        ++bits;
+    packed.assign(size_t{1} << bits, 0);
+    packedShift = 64 - bits;
+    const size_t mask = packed.size() - 1;
+    for (const auto& [k, node] : memo) {
+        size_t i = packedSlot(k, packedShift);
+        while (packed[i] != 0)
+            i = (i + 1) & mask;
+        packed[i] = packedUsed | static_cast<uint64_t>(node.best) << 56 | k;
+    }
+}
+
 bool cUpCardOdds::later(const Counts& counts, int splitRank, OddsAction& action) const
 {
-    const auto it = memo.find(key(counts, splitRank));
+    const uint64_t k = key(counts, splitRank);
+    if (!packed.empty()) {
+        const size_t mask = packed.size() - 1;
+        for (size_t i = packedSlot(k, packedShift); packed[i] != 0; i = (i + 1) & mask) {
+            if ((packed[i] & packedKeyBits) == k) {
+                action = static_cast<OddsAction>((packed[i] & ~packedUsed) >> 56);
+                return true;
+            }
+        }
+    }
+    const auto it = memo.find(k);
     if (it == memo.end())
         return false;
     action = it->second.best;

@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <memory>
 #include <unordered_map>
+#include <vector>
 
 // The analysis against one dealer up card: the first decision on every two-card hand and the best
 // play of every later hand reached, with the dealer's totals recomputed for each hand's cards.
@@ -27,6 +28,12 @@ public:
 
     // Fills every first decision; the later hands are filled on the way.
     void run();
+    // Packs the best play of every later hand reached so far into a small table of its own, which
+    // later() reads first. A simulation asks for one at nearly every decision after the first, and
+    // the analysis's own nodes (five values each, in a hash map's scattered nodes) were a cache
+    // miss almost every time: a fifth of a simulated deal. Hands reached after packing are still
+    // found, in the analysis's nodes.
+    void packLaterPlays();
 
     int up() const { return upRank; }
     // `pair` matters only for two ten-value cards: the same rank, or two different ones.
@@ -85,6 +92,10 @@ private:
     bool holeNotTen;      // the dealer peeked behind an ace
     cComposition unseen;  // kept in step with the hand being evaluated
     std::unordered_map<uint64_t, Node> memo;
+    // Open addressing over a power of two of slots, each a key with its best play above it and a
+    // top bit that marks the slot used (0: empty).
+    std::vector<uint64_t> packed;
+    int packedShift = 64;
     std::shared_ptr<DealerTotals> dealerCache;
     // [low rank][high rank][suits][same ten-value rank]
     std::array<std::array<std::array<std::array<OddsChoice, 2>, 3>, R>, R> choices{};
