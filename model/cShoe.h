@@ -7,6 +7,21 @@
 #include <array>
 #include <cstdint>
 
+// The laying of the shoe's places (312 cards, and one more place never filled) never changes, so
+// it is worked out once, at compile time, and shared: a simulation lays a shoe for every deal.
+namespace ShoeLaying {
+constexpr std::array<cCard, TableRules::laidCards + 1> make()
+{
+    std::array<cCard, TableRules::laidCards + 1> cards{};
+    for (int k = 0; k < cCard::deckSize; ++k) {
+        for (int copy = 0; copy < TableRules::decks; ++copy)
+            cards[k + cCard::deckSize * copy] = cardFromDeckValue(k);
+    }
+    return cards;
+}
+inline constexpr std::array<cCard, TableRules::laidCards + 1> cards = make();
+} // namespace ShoeLaying
+
 // Six 52-card decks laid in picture order. A drawn ten is set aside and drawn again, so the game
 // plays from the counted cards, which hold no tens.
 class cShoe {
@@ -17,7 +32,26 @@ public:
     explicit cShoe(RandomSource random); // a seeded or stacked source, for reproducible deals
 
     void init();
-    cCard getNextCard();
+    // Inline, so that the deal's draws keep the generator in registers: a simulation deals
+    // millions of cards.
+    cCard getNextCard()
+    {
+        for (;;) {
+            // Every one of the laid positions can be drawn, so every laid card can be dealt before
+            // the next laying.
+            int p = 0;
+            for (int attempt = 0; attempt < shoeSize; ++attempt) {
+                p = random(laidPositions) - 1;
+                if (isInShoe(p)) {
+                    inShoe[static_cast<size_t>(p) / 64] &= ~(uint64_t{1} << (p % 64));
+                    break;
+                }
+            }
+            --cardsRemaining;
+            if (laying[p].rank() != Rank::Ten)
+                return laying[p];
+        }
+    }
     void shuffle() { init(); }
     int16_t size() const { return shoeSize; }
     bool needToShuffle() const;
@@ -37,6 +71,8 @@ public:
 
 private:
     double remainingPercent() const;
+
+    static constexpr const auto& laying = ShoeLaying::cards;
 
     RandomSource random;
     bool laid = false;
