@@ -35,6 +35,8 @@ public:
     // The record in the program's data folder.
     static QString defaultPath();
 
+    // Opens nothing yet: the file is opened on the record's thread, which starts with start() or
+    // with the first request, whichever comes first.
     cDealHistory(const QString& path, QObject* context, Notice notice, Rater rater = {});
     // Writes what is still waiting, then closes.
     ~cDealHistory() override;
@@ -45,6 +47,10 @@ public:
     Figures figures() override;
     bool exportCsv(const std::string& path, std::string& error) override;
     bool clear(std::string& error) override;
+
+    // Starts the record's thread, which opens the file (and tells of a fault found in it).
+    // The program calls this once its window's first frame is out.
+    void start();
 
     Keeping keeping();
     // Waits until every deal handed over so far has been written.

@@ -73,6 +73,9 @@ int main(int argc, char* argv[])
     cSettingsStore store;
     cSdlAudioBackend audio;
     frmSoundManager soundManager(store, audio, assetRoot.toStdString(), BJ_utils::getRandomNumber);
+    // Nothing the first frame does not show starts before it: the greeting's thread, SDL and the
+    // audio device, and the record's thread and SQLite wait until the window has been painted.
+    soundManager.hold();
 
     MainWindow window(store, soundManager, BJ_utils::getRandomNumber, assetRoot);
     // Closing the window, by Cash Out or by its close box, stops any sound and ends the program.
@@ -90,6 +93,10 @@ int main(int argc, char* argv[])
                          [&window](const QString& text) { window.messageBox(text.toStdString()); },
                          DecisionRater::make());
     window.setDealHistory(&history);
+    QObject::connect(&window, &MainWindow::firstFrameShown, [&soundManager, &history] {
+        soundManager.release();
+        history.start();
+    });
     if (!window.Form_Load()) {
         soundManager.close();
         return 1;

@@ -10,6 +10,7 @@
 #include "cSoundLevelList.h"
 #include "cTableFrame.h"
 #include "cValueBox.h"
+#include "cWindowBackground.h"
 #include "cWindowLook.h"
 #include "frmAbout.h"
 #include "frmResetBalance.h"
@@ -188,14 +189,10 @@ MainWindow::MainWindow(ISettingsStore& store, ISoundRequests& sound, RandomSourc
 {
     cAssetLocator::initResources();
     TableAccessibility::install();
-    // The felt is the largest picture to decode; it decodes on another core while the controls
-    // are built, and is waited for by the first paint. Reading the system's font configuration,
-    // which the first text drawn would otherwise do on this thread, goes to another core too.
-    const int pictureScale = cCardManager::pictureScale();
-    feltDecoded = std::async(std::launch::async, [pictureScale] {
-        return cPictureLoader::readyForDisplay(
-            cCardManager::readPicture(QStringLiteral(":/tanvaro/background.png"), pictureScale));
-    });
+    // The felt is built in as plain pixels: nothing to decode. Reading the system's font
+    // configuration, which the first text drawn would otherwise do on this thread, goes to
+    // another core while the controls are built.
+    background = cWindowBackground::image(cCardManager::pictureScale());
     fontsLoaded = std::async(std::launch::async, [] { QFontDatabase::families(); });
     table = std::make_unique<cTableController>(std::move(random), *this, sound, store);
     inputFence = std::make_unique<cInputFence>();
@@ -840,15 +837,19 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event)
 
 void MainWindow::paintEvent(QPaintEvent*)
 {
-    if (feltDecoded.valid()) {
-        background = QPixmap::fromImage(feltDecoded.get());
-        // The first frame: the pictures it does not show decode once it is out.
-        QTimer::singleShot(0, this, &MainWindow::startPictureLoader);
+    if (!firstFramePainted) {
+        firstFramePainted = true;
+        // Once the first frame is out: the pictures it does not show decode, and the program
+        // starts what it held back (firstFrameShown).
+        QTimer::singleShot(0, this, [this] {
+            startPictureLoader();
+            emit firstFrameShown();
+        });
     }
     QPainter painter(this);
     painter.fillRect(rect(), cWindowLook::windowGrey());
     if (!background.isNull())
-        painter.drawPixmap(0, 0, background);
+        painter.drawImage(0, 0, background);
 }
 
 void MainWindow::closeEvent(QCloseEvent* event)

@@ -115,6 +115,9 @@ signals:
     // window appeared. The player has been told as a failed start-up tells it; the program
     // should end as it does then.
     void startUpFailed();
+    // The first frame has been painted and handed to the screen. Work the first frame does not
+    // show (the sound device, the record) waits for this.
+    void firstFrameShown();
 
 public slots:
     void cmdPlay_Click();
@@ -176,9 +179,9 @@ private:
     MessageFn showMessage;
     std::function<void()> onUnload;
 
-    std::future<QImage> feltDecoded;
     std::future<void> fontsLoaded;
-    QPixmap background;
+    QImage background; // shares the built-in pixels
+    bool firstFramePainted = false;
     std::map<PictureRole, QPixmap> resultPictures;
     cCardManager cardManager;
     // Every picture but the card back, decoded while the first frame is built and shown.

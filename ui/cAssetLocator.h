@@ -16,8 +16,8 @@ public:
 
     static bool holdsAssets(const QString& folder);
 
-    // Registers the built-in pictures: ":/tanvaro/background.png", ":/tanvaro/icon.png" and
-    // ":/tanvaro/paytable.png". They live in a static library, whose resource registration the
+    // Registers the built-in pictures: ":/tanvaro/icon.png" and ":/tanvaro/paytable.png" (the
+    // felt is built in apart from them, cWindowBackground). They live in a static library, whose resource registration the
     // linker drops unless something calls this; calling it more than once is harmless.
     static void initResources();
 };

@@ -6,6 +6,7 @@
 #include "model/BJ_utils.h"
 #include "sound/SoundCategories.h"
 #include "ui/cAssetLocator.h"
+#include "ui/cWindowBackground.h"
 
 #include <gtest/gtest.h>
 
@@ -184,7 +185,7 @@ TEST_F(AssetFiles, EveryClipIsShortMonoPcmAt22050AndTheSetStaysSmall)
 TEST_F(AssetFiles, WindowPicturesAreBuiltInAtTheirSizes)
 {
     cAssetLocator::initResources();
-    const QImage background(QStringLiteral(":/tanvaro/background.png"));
+    const QImage background = cWindowBackground::image(1);
     ASSERT_EQ(background.size(), QSize(600, 600));
     EXPECT_EQ(QImage(QStringLiteral(":/tanvaro/icon.png")).size(), QSize(48, 48));
     EXPECT_EQ(QImage(QStringLiteral(":/tanvaro/paytable.png")).size(), QSize(179, 206));
@@ -205,8 +206,9 @@ TEST_F(AssetFiles, WindowPicturesAreBuiltInAtTheirSizes)
 TEST_F(AssetFiles, WindowPicturesHaveCompanionsAtTwiceTheSizeOnTheSameLines)
 {
     cAssetLocator::initResources();
-    const QImage background(QStringLiteral(":/tanvaro/background@2x.png"));
+    const QImage background = cWindowBackground::image(2);
     ASSERT_EQ(background.size(), QSize(1200, 1200));
+    EXPECT_EQ(background.devicePixelRatio(), 2.0);
     EXPECT_EQ(QImage(QStringLiteral(":/tanvaro/icon@2x.png")).size(), QSize(96, 96));
     EXPECT_EQ(QImage(QStringLiteral(":/tanvaro/paytable@2x.png")).size(), QSize(358, 412));
 
@@ -223,4 +225,25 @@ TEST_F(AssetFiles, WindowPicturesHaveCompanionsAtTwiceTheSizeOnTheSameLines)
         for (QPoint d : {QPoint(0, 0), QPoint(1, 0), QPoint(0, 1), QPoint(1, 1)})
             EXPECT_EQ(background.pixel(corner * 2 + d) | 0xff000000u, white);
     EXPECT_NE(background.pixel(64, 188) | 0xff000000u, white); // just inside the dealer's outline
+}
+
+TEST_F(AssetFiles, TheFeltIsShownFromTheBuiltInPixelsWithoutDecodingOrCopying)
+{
+    for (int scale : {1, 2}) {
+        SCOPED_TRACE(scale);
+        const QByteArrayView bytes = cWindowBackground::pixels(scale);
+        const QImage felt = cWindowBackground::image(scale);
+        ASSERT_FALSE(felt.isNull());
+        EXPECT_EQ(felt.format(), QImage::Format_RGB32);
+        if (QSysInfo::ByteOrder == QSysInfo::LittleEndian)
+            EXPECT_EQ(reinterpret_cast<const char*>(felt.constBits()), bytes.data()) << "the felt was copied";
+        // Blue, green, red, 255 a pixel: the felt's own green at the top left, the black strip at
+        // the bottom right.
+        const auto* first = reinterpret_cast<const uchar*>(bytes.data());
+        EXPECT_EQ(felt.pixel(0, 0), qRgb(first[2], first[1], first[0]));
+        EXPECT_EQ(first[3], 255);
+        EXPECT_GT(qGreen(felt.pixel(0, 0)), 2 * qRed(felt.pixel(0, 0)));
+        EXPECT_EQ(QByteArray(bytes.last(4).data(), 4), QByteArray("\0\0\0\xff", 4));
+    }
+    EXPECT_TRUE(cWindowBackground::image(3).isNull()) << "no felt is built in at 300 %";
 }
