@@ -107,6 +107,7 @@ int main(int argc, char** argv)
     cSdlAudioBackend audio;
     const std::string assets = TANVARO_ASSET_DIR;
     frmSoundManager sound(store, audio, assets, BJ_utils::getRandomNumber);
+    sound.hold(); // as the program: until the first frame is out
     stage("the sound manager");
     BJ_utils::initDeck();
     MainWindow window(store, sound, cSeededRandom(20240601), QString::fromStdString(assets));
@@ -116,6 +117,10 @@ int main(int argc, char** argv)
     // Every deal is recorded as in the program: rated and written on the record's own thread.
     cDealHistory history(scratch.filePath("history.sqlite"), &window, {}, DecisionRater::make());
     window.setDealHistory(&history);
+    QObject::connect(&window, &MainWindow::firstFrameShown, [&sound, &history] {
+        sound.release();
+        history.start();
+    });
     stage("the window's construction");
     if (!window.Form_Load())
         return 1;
