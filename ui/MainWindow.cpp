@@ -10,7 +10,7 @@
 #include "cSoundLevelList.h"
 #include "cTableFrame.h"
 #include "cValueBox.h"
-#include "cWindowBackground.h"
+#include "cBuiltInPicture.h"
 #include "cWindowLook.h"
 #include "frmAbout.h"
 #include "frmResetBalance.h"
@@ -192,7 +192,7 @@ MainWindow::MainWindow(ISettingsStore& store, ISoundRequests& sound, RandomSourc
     // The felt is built in as plain pixels: nothing to decode. Reading the system's font
     // configuration, which the first text drawn would otherwise do on this thread, goes to
     // another core while the controls are built.
-    background = cWindowBackground::image(cCardManager::pictureScale());
+    background = cBuiltInPicture::image(cBuiltInPicture::Felt, cCardManager::pictureScale());
     fontsLoaded = std::async(std::launch::async, [] { QFontDatabase::families(); });
     table = std::make_unique<cTableController>(std::move(random), *this, sound, store);
     inputFence = std::make_unique<cInputFence>();
@@ -339,7 +339,7 @@ void MainWindow::buildLayout()
 
     // The pay table sizes itself to its picture.
     const QPixmap payTable = QPixmap::fromImage(
-        cCardManager::readPicture(QStringLiteral(":/tanvaro/paytable.png"), cCardManager::pictureScale()));
+        cBuiltInPicture::image(cBuiltInPicture::PayTable, cCardManager::pictureScale()));
     if (!payTable.isNull()) {
         picBonus->setPixmap(payTable);
         picBonus->resize(payTable.deviceIndependentSize().toSize());

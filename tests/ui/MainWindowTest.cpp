@@ -2,7 +2,7 @@
 #include "UiTestSupport.h"
 #include "table/cTableController.h"
 #include "ui/MainWindow.h"
-#include "ui/cWindowBackground.h"
+#include "ui/cBuiltInPicture.h"
 #include "ui/WindowLayout.h"
 #include "ui/cTableFrame.h"
 #include "ui/frmAbout.h"
@@ -194,7 +194,7 @@ TEST_F(MainWindowTest, TheFirstFrameShowsTheFeltAndIsAnnouncedOnceWhenItIsOut)
     w.show();
     ASSERT_TRUE(shown.wait(5000));
     // The felt as built in, where no control covers it (between the title and the dealer's frame).
-    const QImage felt = cWindowBackground::image(1);
+    const QImage felt = cBuiltInPicture::image(cBuiltInPicture::Felt, 1);
     const QImage drawn = w.grab().toImage();
     for (QPoint p : {QPoint(5, 5), QPoint(400, 60), QPoint(20, 270)})
         EXPECT_EQ(drawn.pixel(p), felt.pixel(p)) << p.x() << "," << p.y();

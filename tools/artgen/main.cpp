@@ -1,5 +1,5 @@
 // Draws every picture of the game: the 104 card faces, the card back and the result banners as
-// GIF files, the window's icon and pay table as PNG resources and its background as plain pixels
+// GIF files, the window's icon as a PNG resource and its background and pay table as plain pixels
 // (which the window shows without decoding anything), each of them also at
 // twice the resolution as an "@2x" companion (1s@2x.gif beside 1s.gif) for high-resolution
 // screens; the desktop icons (the theme sizes as PNG and a scalable SVG); and a contact sheet.
@@ -44,7 +44,7 @@ bool writePng(const QImage& image, const QString& path)
 
 bool writeFile(const QByteArray& bytes, const QString& path);
 
-// The window's background as the window reads it (cWindowBackground): four bytes a pixel, blue,
+// A picture of the window's first frame as the window reads it (cBuiltInPicture): four bytes a pixel, blue,
 // green, red and 255, rows top to bottom, no header.
 bool writePixels(const QImage& image, const QString& path)
 {
@@ -116,7 +116,7 @@ int main(int argc, char** argv)
 
         if (!writePixels(cTablePainter::background(scale), resources + "/" + scaled("background.rgb32", scale))
             || !writePng(cIconPainter::paint(48 * scale), resources + "/" + scaled("icon.png", scale))
-            || !writePng(cTablePainter::payTable(scale), resources + "/" + scaled("paytable.png", scale)))
+            || !writePixels(cTablePainter::payTable(scale), resources + "/" + scaled("paytable.rgb32", scale)))
             return 1;
     }
 
