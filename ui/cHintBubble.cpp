@@ -85,7 +85,9 @@ bool cHintBubble::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == &window && event->type() == QEvent::Show && !shownOnce) {
         shownOnce = true;
-        QTimer::singleShot(prepareDelayMs, this, &cHintBubble::prepare);
+        // With a prepared file nothing is done until the key asks for it.
+        if (!advisor->expectsFile())
+            QTimer::singleShot(prepareDelayMs, this, &cHintBubble::prepare);
     }
     return QLabel::eventFilter(watched, event);
 }
@@ -119,6 +121,9 @@ void cHintBubble::ask()
     const auto position = cHintPosition::of(table.engine());
     if (!position)
         return;
+    // The prepared file is read here, on first need, unless the data is being worked out.
+    if (!advisor->ready() && !started)
+        advisor->load();
     if (!advisor->ready()) {
         waiting = true;
         prepare();

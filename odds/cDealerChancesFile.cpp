@@ -1,0 +1,244 @@
+#include "cDealerChancesFile.h"
+
+#include <bit>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <vector>
+
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+constexpr int R = cComposition::ranks;
+constexpr uint32_t width = std::tuple_size_v<cDealerTotals::Totals>;
+constexpr char magic[8] = {'T', 'N', 'V', 'D', 'L', 'R', 'v', '\n'};
+
+struct Header {
+    char magic[8];
+    uint32_t version;
+    uint32_t ranks;
+    uint32_t width;
+    uint32_t maxHands;
+    uint32_t shoe[R];
+    uint64_t entries[R];
+    uint64_t checksum;
+};
+static_assert(sizeof(Header) % 8 == 0 && offsetof(Header, checksum) == sizeof(Header) - 8);
+static_assert(sizeof(cDealerTotals::Totals) == width * sizeof(double));
+constexpr size_t entryBytes = sizeof(uint64_t) + sizeof(cDealerTotals::Totals);
+
+// A word at a time; every step is a bijection of the running value, so a changed word always
+// changes the result.
+class Checksum {
+public:
+    void add(const void* data, size_t bytes)
+    {
+        const auto* p = static_cast<const unsigned char*>(data);
+        for (; bytes >= 8; bytes -= 8, p += 8) {
+            uint64_t w;
+            std::memcpy(&w, p, 8);
+            mix(w);
+        }
+        if (bytes > 0) {
+            uint64_t w = 0;
+            std::memcpy(&w, p, bytes);
+            mix(w);
+        }
+    }
+    uint64_t value() const { return h; }
+
+private:
+    void mix(uint64_t w)
+    {
+        h = (h ^ w) * 0x9E3779B97F4A7C15ull;
+        h ^= h >> 29;
+    }
+    uint64_t h = 0xCBF29CE484222325ull;
+};
+
+Header headerFor(const cComposition& shoe, int maxHands)
+{
+    Header h{};
+    std::memcpy(h.magic, magic, sizeof magic);
+    h.version = cDealerChancesFile::version;
+    h.ranks = R;
+    h.width = width;
+    h.maxHands = static_cast<uint32_t>(maxHands);
+    for (int r = 0; r < R; ++r)
+        h.shoe[r] = static_cast<uint32_t>(shoe.count(r));
+    return h;
+}
+
+// The file's bytes in memory: mapped, or read when mapping is refused.
+class Image {
+public:
+    ~Image()
+    {
+        if (mapped)
+            munmap(mapped, bytes);
+    }
+    bool open(const std::string& path, std::string& error)
+    {
+        const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+        if (fd < 0) {
+            error = errno == ENOENT ? "there is no such file" : std::strerror(errno);
+            return false;
+        }
+        struct stat st {};
+        bool ok = fstat(fd, &st) == 0;
+        if (!ok)
+            error = std::strerror(errno);
+        bytes = ok ? static_cast<size_t>(st.st_size) : 0;
+        if (ok && bytes >= sizeof(Header)) {
+            void* at = mmap(nullptr, bytes, PROT_READ, MAP_PRIVATE, fd, 0);
+            if (at != MAP_FAILED) {
+                mapped = at;
+            } else {
+                copy.resize((bytes + 7) / 8);
+                size_t done = 0;
+                while (ok && done < bytes) {
+                    const ssize_t n = pread(fd, reinterpret_cast<char*>(copy.data()) + done,
+                                            bytes - done, static_cast<off_t>(done));
+                    if (n <= 0) {
+                        error = n < 0 ? std::strerror(errno) : "the file ended early";
+                        ok = false;
+                    }
+                    done += n > 0 ? static_cast<size_t>(n) : 0;
+                }
+            }
+        }
+        ::close(fd);
+        return ok;
+    }
+    const unsigned char* data() const
+    {
+        return static_cast<const unsigned char*>(mapped ? mapped : static_cast<const void*>(copy.data()));
+    }
+    size_t size() const { return bytes; }
+
+private:
+    void* mapped = nullptr;
+    size_t bytes = 0;
+    std::vector<uint64_t> copy; // 8-byte aligned, as the arrays need
+};
+
+} // namespace
+
+bool cDealerChancesFile::write(const std::string& path, const cComposition& shoe, int maxHands,
+                               const Tables& tables, std::string& error)
+{
+    if constexpr (std::endian::native != std::endian::little) {
+        error = "the file is little-endian and this machine is not";
+        return false;
+    }
+    Header h = headerFor(shoe, maxHands);
+    for (int up = 0; up < R; ++up)
+        h.entries[up] = tables[up] ? tables[up]->packedKeys().size() : 0;
+    Checksum sum;
+    sum.add(&h, offsetof(Header, checksum));
+    for (int up = 0; up < R; ++up) {
+        if (!tables[up])
+            continue;
+        sum.add(tables[up]->packedKeys().data(), tables[up]->packedKeys().size_bytes());
+        sum.add(tables[up]->packedTotals().data(), tables[up]->packedTotals().size_bytes());
+    }
+    h.checksum = sum.value();
+
+    const std::string temporary = path + ".part";
+    std::FILE* out = std::fopen(temporary.c_str(), "wb");
+    if (!out) {
+        error = std::strerror(errno);
+        return false;
+    }
+    bool ok = std::fwrite(&h, sizeof h, 1, out) == 1;
+    for (int up = 0; ok && up < R; ++up) {
+        if (!tables[up] || tables[up]->packedKeys().empty())
+            continue;
+        const auto keys = tables[up]->packedKeys();
+        const auto totals = tables[up]->packedTotals();
+        ok = std::fwrite(keys.data(), keys.size_bytes(), 1, out) == 1
+             && std::fwrite(totals.data(), totals.size_bytes(), 1, out) == 1;
+    }
+    if (!ok)
+        error = std::strerror(errno);
+    if (std::fclose(out) != 0 && ok) {
+        error = std::strerror(errno);
+        ok = false;
+    }
+    if (ok && std::rename(temporary.c_str(), path.c_str()) != 0) {
+        error = std::strerror(errno);
+        ok = false;
+    }
+    if (!ok)
+        std::remove(temporary.c_str());
+    return ok;
+}
+
+std::optional<cDealerChancesFile::Tables> cDealerChancesFile::read(const std::string& path,
+                                                                   const cComposition& shoe,
+                                                                   int maxHands, std::string& error)
+{
+    if constexpr (std::endian::native != std::endian::little) {
+        error = "the file is little-endian and this machine is not";
+        return std::nullopt;
+    }
+    auto image = std::make_shared<Image>();
+    if (!image->open(path, error))
+        return std::nullopt;
+    if (image->size() < sizeof(Header)) {
+        error = "it is too short to hold its header";
+        return std::nullopt;
+    }
+    Header h;
+    std::memcpy(&h, image->data(), sizeof h);
+    const Header expected = headerFor(shoe, maxHands);
+    if (std::memcmp(h.magic, magic, sizeof magic) != 0) {
+        error = "it is not a file of the dealer's chances";
+        return std::nullopt;
+    }
+    if (h.version != version || h.ranks != expected.ranks || h.width != expected.width) {
+        error = "it is of another version (" + std::to_string(h.version) + ", expected "
+                + std::to_string(version) + ")";
+        return std::nullopt;
+    }
+    if (h.maxHands != expected.maxHands
+        || std::memcmp(h.shoe, expected.shoe, sizeof expected.shoe) != 0) {
+        error = "it was made for another shoe or another number of hands";
+        return std::nullopt;
+    }
+    uint64_t entries = 0;
+    for (int up = 0; up < R; ++up) {
+        if (h.entries[up] > image->size() / entryBytes) {
+            error = "its sizes do not match its length";
+            return std::nullopt;
+        }
+        entries += h.entries[up];
+    }
+    if (image->size() != sizeof(Header) + entries * entryBytes) {
+        error = "its length (" + std::to_string(image->size()) + " bytes) does not match its sizes ("
+                + std::to_string(sizeof(Header) + entries * entryBytes) + ")";
+        return std::nullopt;
+    }
+    Checksum sum;
+    sum.add(image->data(), offsetof(Header, checksum));
+    sum.add(image->data() + sizeof(Header), image->size() - sizeof(Header));
+    if (sum.value() != h.checksum) {
+        error = "its checksum does not match: it is damaged";
+        return std::nullopt;
+    }
+
+    Tables tables;
+    const unsigned char* at = image->data() + sizeof(Header);
+    for (int up = 0; up < R; ++up) {
+        const size_t n = h.entries[up];
+        const auto* keys = reinterpret_cast<const uint64_t*>(at);
+        const auto* totals = reinterpret_cast<const cDealerTotals::Totals*>(at + n * sizeof(uint64_t));
+        at += n * entryBytes;
+        tables[up] = std::make_shared<cDealerTotals>(std::span(keys, n), std::span(totals, n), image);
+    }
+    return tables;
+}
