@@ -73,6 +73,41 @@ Header headerFor(const cComposition& shoe, int maxHands)
     return h;
 }
 
+// Whether a header read from a file of `size` bytes is of this format, made for this table, and
+// matches the file's length.
+bool fits(const Header& h, size_t size, const cComposition& shoe, int maxHands, std::string& error)
+{
+    const Header expected = headerFor(shoe, maxHands);
+    if (std::memcmp(h.magic, magic, sizeof magic) != 0) {
+        error = "it is not a file of the dealer's chances";
+        return false;
+    }
+    if (h.version != cDealerChancesFile::version || h.ranks != expected.ranks || h.width != expected.width) {
+        error = "it is of another version (" + std::to_string(h.version) + ", expected "
+                + std::to_string(cDealerChancesFile::version) + ")";
+        return false;
+    }
+    if (h.maxHands != expected.maxHands
+        || std::memcmp(h.shoe, expected.shoe, sizeof expected.shoe) != 0) {
+        error = "it was made for another shoe or another number of hands";
+        return false;
+    }
+    uint64_t entries = 0;
+    for (int up = 0; up < R; ++up) {
+        if (h.entries[up] > size / entryBytes) {
+            error = "its length does not match its sizes";
+            return false;
+        }
+        entries += h.entries[up];
+    }
+    if (size != sizeof(Header) + entries * entryBytes) {
+        error = "its length (" + std::to_string(size) + " bytes) does not match its sizes ("
+                + std::to_string(sizeof(Header) + entries * entryBytes) + ")";
+        return false;
+    }
+    return true;
+}
+
 // The file's bytes in memory: mapped, or read when mapping is refused.
 class Image {
 public:
@@ -178,6 +213,31 @@ bool cDealerChancesFile::write(const std::string& path, const cComposition& shoe
     return ok;
 }
 
+bool cDealerChancesFile::check(const std::string& path, const cComposition& shoe, int maxHands,
+                               std::string& error)
+{
+    if constexpr (std::endian::native != std::endian::little) {
+        error = "the file is little-endian and this machine is not";
+        return false;
+    }
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        error = errno == ENOENT ? "there is no such file" : std::strerror(errno);
+        return false;
+    }
+    struct stat st {};
+    Header h{};
+    bool ok = fstat(fd, &st) == 0;
+    if (!ok)
+        error = std::strerror(errno);
+    else if (static_cast<size_t>(st.st_size) < sizeof h || pread(fd, &h, sizeof h, 0) != sizeof h) {
+        error = "it is too short to hold its header";
+        ok = false;
+    }
+    ::close(fd);
+    return ok && fits(h, static_cast<size_t>(st.st_size), shoe, maxHands, error);
+}
+
 std::optional<cDealerChancesFile::Tables> cDealerChancesFile::read(const std::string& path,
                                                                    const cComposition& shoe,
                                                                    int maxHands, std::string& error)
@@ -195,34 +255,8 @@ std::optional<cDealerChancesFile::Tables> cDealerChancesFile::read(const std::st
     }
     Header h;
     std::memcpy(&h, image->data(), sizeof h);
-    const Header expected = headerFor(shoe, maxHands);
-    if (std::memcmp(h.magic, magic, sizeof magic) != 0) {
-        error = "it is not a file of the dealer's chances";
+    if (!fits(h, image->size(), shoe, maxHands, error))
         return std::nullopt;
-    }
-    if (h.version != version || h.ranks != expected.ranks || h.width != expected.width) {
-        error = "it is of another version (" + std::to_string(h.version) + ", expected "
-                + std::to_string(version) + ")";
-        return std::nullopt;
-    }
-    if (h.maxHands != expected.maxHands
-        || std::memcmp(h.shoe, expected.shoe, sizeof expected.shoe) != 0) {
-        error = "it was made for another shoe or another number of hands";
-        return std::nullopt;
-    }
-    uint64_t entries = 0;
-    for (int up = 0; up < R; ++up) {
-        if (h.entries[up] > image->size() / entryBytes) {
-            error = "its sizes do not match its length";
-            return std::nullopt;
-        }
-        entries += h.entries[up];
-    }
-    if (image->size() != sizeof(Header) + entries * entryBytes) {
-        error = "its length (" + std::to_string(image->size()) + " bytes) does not match its sizes ("
-                + std::to_string(sizeof(Header) + entries * entryBytes) + ")";
-        return std::nullopt;
-    }
     Checksum sum;
     sum.add(image->data(), offsetof(Header, checksum));
     sum.add(image->data() + sizeof(Header), image->size() - sizeof(Header));

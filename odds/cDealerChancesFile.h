@@ -29,6 +29,11 @@ public:
     static bool write(const std::string& path, const cComposition& shoe, int maxHands,
                       const Tables& tables, std::string& error);
 
+    // Whether the file is there and its header and length are right, without reading the rest:
+    // what read() finds before it verifies the checksum. False with `error` saying why.
+    static bool check(const std::string& path, const cComposition& shoe, int maxHands,
+                      std::string& error);
+
     // The tables of the file, made for `shoe` and `maxHands`, over the mapped file. Nothing, with
     // `error` saying why, when the file is missing, damaged, or made for another table.
     static std::optional<Tables> read(const std::string& path, const cComposition& shoe,

@@ -90,9 +90,27 @@ cHintAdvisor::cHintAdvisor(const cComposition& shoe, int maxHands, std::string p
 
 cHintAdvisor::~cHintAdvisor() = default;
 
-bool cHintAdvisor::expectsFile() const
+bool cHintAdvisor::expectsFile(bool look)
 {
-    return !preparedFile.empty() && !fileFailed.load(std::memory_order_acquire);
+    if (preparedFile.empty() || fileFailed.load(std::memory_order_acquire))
+        return false;
+    if (!look || ready())
+        return true;
+    std::unique_lock lock(preparing, std::try_to_lock);
+    std::string error;
+    if (!lock.owns_lock() || fileFailed.load(std::memory_order_acquire) || ready()
+        || cDealerChancesFile::check(preparedFile, full, maxHands, error))
+        return !fileFailed.load(std::memory_order_acquire);
+    reject(error);
+    return false;
+}
+
+void cHintAdvisor::reject(const std::string& error)
+{
+    fileFailed.store(true, std::memory_order_release);
+    if (report)
+        report("the hint's prepared file " + preparedFile + " cannot be used: " + error
+               + "; the dealer's chances will be worked out instead");
 }
 
 bool cHintAdvisor::readFile()
@@ -110,10 +128,7 @@ bool cHintAdvisor::readFile()
             }
     }
     if (!tables) {
-        fileFailed.store(true, std::memory_order_release);
-        if (report)
-            report("the hint's prepared file " + preparedFile + " cannot be used: " + error
-                   + "; the dealer's chances will be worked out instead");
+        reject(error);
         return false;
     }
     analysis->dealer = std::move(*tables);

@@ -49,9 +49,10 @@ public:
     // thread the work ends early, unprepared. A second thread calling it waits for the first.
     void prepare(const std::atomic<bool>* stop = nullptr);
     bool ready() const { return prepared.load(std::memory_order_acquire); }
-    // Whether a prepared file is named and has not been found unusable (its contents are read
-    // only by load() or prepare()).
-    bool expectsFile() const;
+    // Whether a prepared file is named and has not been found unusable. With `look`, its header
+    // and length are checked (not its contents, which only load() and prepare() read), and a file
+    // found missing or wrong is reported as load() reports it.
+    bool expectsFile(bool look = false);
 
     // The hint for a position; nothing before the advisor is ready.
     std::optional<cHint> advise(const cHintPosition& position);
@@ -66,6 +67,7 @@ public:
 private:
     struct Analysis; // the analysis's classes stay out of the callers' way
     bool readFile(); // with `preparing` held
+    void reject(const std::string& error);
 
     cComposition full;
     int maxHands;

@@ -85,8 +85,9 @@ bool cHintBubble::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == &window && event->type() == QEvent::Show && !shownOnce) {
         shownOnce = true;
-        // With a prepared file nothing is done until the key asks for it.
-        if (!advisor->expectsFile())
+        // With a prepared file (its header looked at, a few hundred bytes) nothing is done until
+        // the key asks for it.
+        if (!advisor->expectsFile(true))
             QTimer::singleShot(prepareDelayMs, this, &cHintBubble::prepare);
     }
     return QLabel::eventFilter(watched, event);

@@ -145,27 +145,29 @@ protected:
 cHintAdvisor* DamagedFileTest::fresh = nullptr;
 
 // A file that cannot be used is said so once, on the report (the standard error in the game),
-// naming the file and what is wrong, and is not read again; preparing then works the chances out,
+// naming the file and what is wrong, by the header's look where that shows it, else on reading;
+// it is not read again; preparing then works the chances out,
 // and the hints are as they would have been.
 TEST_F(DamagedFileTest, AnUnusableFileIsReportedOnceAndTheChancesAreWorkedOut)
 {
     struct Case {
         const char* name;
+        bool headerShows; // found by the header's look, before the file is read
         std::function<void(const std::string&)> damage;
         const char* reason;
     };
     const auto size = fs::file_size(path);
     const Case cases[] = {
-        {"missing", [](const std::string& f) { fs::remove(f); }, "no such file"},
-        {"cut inside the header", [](const std::string& f) { fs::resize_file(f, 100); }, "too short"},
-        {"cut short", [size](const std::string& f) { fs::resize_file(f, size - 8); }, "does not match its sizes"},
-        {"longer", [size](const std::string& f) { fs::resize_file(f, size + 56); }, "does not match its sizes"},
-        {"wrong magic", [](const std::string& f) { patch(f, 0, "PNG", 3); }, "not a file of the dealer's chances"},
-        {"another version", [](const std::string& f) { const uint32_t v = 99; patch(f, 8, &v, 4); }, "another version"},
-        {"a changed total", [size](const std::string& f) { patch(f, size - 5, "\x7f", 1); }, "checksum"},
-        {"a changed key", [](const std::string& f) { patch(f, 160, "\x01", 1); }, "checksum"},
-        {"a changed size", [](const std::string& f) { const uint64_t n = 1; patch(f, 96, &n, 8); }, "does not match its sizes"},
-        {"another shoe",
+        {"missing", true, [](const std::string& f) { fs::remove(f); }, "no such file"},
+        {"cut inside the header", true, [](const std::string& f) { fs::resize_file(f, 100); }, "too short"},
+        {"cut short", true, [size](const std::string& f) { fs::resize_file(f, size - 8); }, "does not match its sizes"},
+        {"longer", true, [size](const std::string& f) { fs::resize_file(f, size + 56); }, "does not match its sizes"},
+        {"wrong magic", true, [](const std::string& f) { patch(f, 0, "PNG", 3); }, "not a file of the dealer's chances"},
+        {"another version", true, [](const std::string& f) { const uint32_t v = 99; patch(f, 8, &v, 4); }, "another version"},
+        {"a changed total", false, [size](const std::string& f) { patch(f, size - 5, "\x7f", 1); }, "checksum"},
+        {"a changed key", false, [](const std::string& f) { patch(f, 160, "\x01", 1); }, "checksum"},
+        {"a changed size", true, [](const std::string& f) { const uint64_t n = 1; patch(f, 96, &n, 8); }, "does not match its sizes"},
+        {"another shoe", true,
          [](const std::string& f) {
              cHintAdvisor other(cComposition::shoe(2), TableRules::maxHands);
              other.prepare();
@@ -173,7 +175,7 @@ TEST_F(DamagedFileTest, AnUnusableFileIsReportedOnceAndTheChancesAreWorkedOut)
              ASSERT_TRUE(other.save(f, error)) << error;
          },
          "another shoe"},
-        {"other rules", // consistent, checksum and all, but not what this dealer's rule gives
+        {"other rules", false, // consistent, checksum and all, but not this dealer's rule
          [](const std::string& f) {
              cDealerChancesFile::Tables tables;
              for (int up = 0; up < cComposition::ranks; ++up) {
@@ -195,6 +197,8 @@ TEST_F(DamagedFileTest, AnUnusableFileIsReportedOnceAndTheChancesAreWorkedOut)
         cHintAdvisor advisor(cComposition::shoe(decks), TableRules::maxHands, path);
         std::vector<std::string> reports;
         advisor.setReport([&](const std::string& text) { reports.push_back(text); });
+        EXPECT_EQ(advisor.expectsFile(true), !c.headerShows);
+        EXPECT_EQ(reports.size(), c.headerShows ? 1u : 0u);
         EXPECT_FALSE(advisor.load());
         EXPECT_FALSE(advisor.ready());
         EXPECT_FALSE(advisor.load());

@@ -1,10 +1,14 @@
 #include "StackedSource.h"
 #include "UiTestSupport.h"
+#include "odds/cHintAdvisor.h"
+#include "table/DealRecord.h"
+#include "ui/DecisionRater.h"
 #include "ui/MainWindow.h"
 #include "ui/cAnnouncer.h"
 #include "ui/cHintBubble.h"
 
 #include <QAccessible>
+#include <QFile>
 #include <QPushButton>
 #include <QTest>
 
@@ -102,6 +106,38 @@ TEST_F(HintBubbleTest, F1ShowsTheBestPlayAndItsValuesUntilTheNextAction)
     pressKey(Qt::Key_Escape);
     EXPECT_FALSE(bubble->isVisible());
     EXPECT_TRUE(w.cmdStand->isEnabled()); // Escape took the bubble away and nothing else
+}
+
+// With the prepared file beside the pictures nothing is read or worked out until F1 asks; then the
+// file is read at once and the first hint comes with the key, with no "Working it out…".
+TEST_F(HintBubbleTest, WithThePreparedFileTheFirstHintComesAtOnce)
+{
+    ASSERT_TRUE(QFile::copy(QStringLiteral(TANVARO_HINT_DATA),
+                            cards.path(QString::fromUtf8(cHintAdvisor::preparedFileName()))));
+    MainWindow& w = start({"5s", "9h", "7d", "7c"});
+    QTest::qWait(cHintBubble::prepareDelayMs + 200);
+    EXPECT_FALSE(w.hintAdvisor()->ready()) << "nothing read before it is needed";
+    QTest::mouseClick(w.cmdPlay, Qt::LeftButton);
+    pressKey(Qt::Key_F1);
+    ASSERT_TRUE(bubble->isVisible());
+    EXPECT_TRUE(bubble->accessibleName().startsWith(QStringLiteral("Best: Hit   Stand \u2212")))
+        << bubble->accessibleName().toStdString();
+    EXPECT_TRUE(w.hintAdvisor()->ready());
+}
+
+// The record's rater and the hint share the window's advisor: prepared by the first rating (here
+// without a file, so worked out), F1 then answers at once.
+TEST_F(HintBubbleTest, TheRecordsRaterSharesTheHintsAdvisor)
+{
+    MainWindow& w = start({"5s", "9h", "7d", "7c"});
+    ASSERT_FALSE(w.hintAdvisor()->ready());
+    DealRecord deal;
+    DecisionRater::make(w.hintAdvisor())(deal);
+    EXPECT_TRUE(w.hintAdvisor()->ready());
+    QTest::mouseClick(w.cmdPlay, Qt::LeftButton);
+    pressKey(Qt::Key_F1);
+    EXPECT_TRUE(bubble->accessibleName().startsWith(QStringLiteral("Best: Hit")))
+        << bubble->accessibleName().toStdString();
 }
 
 // Between deals the key does nothing at all, and sets nothing working.
