@@ -1,5 +1,6 @@
 #include "cDealerChancesFile.h"
 
+#include <algorithm>
 #include <bit>
 #include <cerrno>
 #include <cstdio>
@@ -31,33 +32,58 @@ static_assert(sizeof(Header) % 8 == 0 && offsetof(Header, checksum) == sizeof(He
 static_assert(sizeof(cDealerTotals::Totals) == width * sizeof(double));
 constexpr size_t entryBytes = sizeof(uint64_t) + sizeof(cDealerTotals::Totals);
 
-// A word at a time; every step is a bijection of the running value, so a changed word always
-// changes the result.
+// A word at a time, the words dealt to four lanes in turn so the multiplications overlap; every
+// step is a bijection of its lane, so a changed word always changes the result. The result is the
+// same however the bytes are split between calls, as long as each call but the last gives whole
+// words.
 class Checksum {
 public:
     void add(const void* data, size_t bytes)
     {
         const auto* p = static_cast<const unsigned char*>(data);
-        for (; bytes >= 8; bytes -= 8, p += 8) {
-            uint64_t w;
-            std::memcpy(&w, p, 8);
-            mix(w);
+        while (words % 4 != 0 && bytes >= 8) {
+            word(p);
+            p += 8;
+            bytes -= 8;
         }
+        for (; bytes >= 32; bytes -= 32, p += 32) {
+            uint64_t w[4];
+            std::memcpy(w, p, 32);
+            for (int i = 0; i < 4; ++i)
+                lane[i] = mix(lane[i], w[i]);
+            words += 4;
+        }
+        for (; bytes >= 8; bytes -= 8, p += 8)
+            word(p);
         if (bytes > 0) {
-            uint64_t w = 0;
-            std::memcpy(&w, p, bytes);
-            mix(w);
+            unsigned char last[8] = {};
+            std::memcpy(last, p, bytes);
+            word(last);
         }
     }
-    uint64_t value() const { return h; }
+    uint64_t value() const
+    {
+        uint64_t h = 0;
+        for (uint64_t l : lane)
+            h = mix(h, l);
+        return h;
+    }
 
 private:
-    void mix(uint64_t w)
+    void word(const unsigned char* p)
+    {
+        uint64_t w;
+        std::memcpy(&w, p, 8);
+        lane[words % 4] = mix(lane[words % 4], w);
+        ++words;
+    }
+    static uint64_t mix(uint64_t h, uint64_t w)
     {
         h = (h ^ w) * 0x9E3779B97F4A7C15ull;
-        h ^= h >> 29;
+        return h ^ (h >> 29);
     }
-    uint64_t h = 0xCBF29CE484222325ull;
+    uint64_t lane[4] = {0xCBF29CE484222325ull, 1, 2, 3};
+    uint64_t words = 0;
 };
 
 Header headerFor(const cComposition& shoe, int maxHands)
@@ -129,7 +155,9 @@ public:
             error = std::strerror(errno);
         bytes = ok ? static_cast<size_t>(st.st_size) : 0;
         if (ok && bytes >= sizeof(Header)) {
-            void* at = mmap(nullptr, bytes, PROT_READ, MAP_PRIVATE, fd, 0);
+            // Populated at once: the checksum reads every page, and one call costs less than a
+            // fault a page.
+            void* at = mmap(nullptr, bytes, PROT_READ, MAP_PRIVATE | MAP_POPULATE, fd, 0);
             if (at != MAP_FAILED) {
                 mapped = at;
             } else {

@@ -47,7 +47,8 @@ struct cHintAdvisor::Analysis {
 namespace {
 
 // The first entry of a table worked out again by this program's dealer rule: a file made by a
-// build whose rules differ is refused instead of advising by the other rules.
+// build whose rules differ is refused instead of advising by the other rules. (The checksum has
+// already shown the file to be as it was written.)
 bool agreesWithTheRules(const cDealerTotals& table, const cComposition& full, int up)
 {
     if (table.packedKeys().empty())
@@ -121,8 +122,10 @@ bool cHintAdvisor::readFile()
     std::optional<cDealerChancesFile::Tables> tables =
         cDealerChancesFile::read(preparedFile, full, maxHands, error);
     if (tables) {
-        for (int up = 0; up < cComposition::ranks && tables; ++up)
-            if (!agreesWithTheRules(*(*tables)[up], full, up)) {
+        // Behind an ace (the dealer peeks) and a ten-value card: a quarter of a million
+        // instructions each, where every up card would cost ten times that.
+        for (int up : {cComposition::ace, cComposition::tenValue})
+            if (tables && !agreesWithTheRules(*(*tables)[up], full, up)) {
                 error = "it was made by other rules of the dealer's play";
                 tables.reset();
             }
