@@ -1,8 +1,8 @@
 // The first hint after start: builds the window as the program does (main.cpp: the same style,
 // asset folder, settings store, sound manager and record, rated by the window's advisor), shows
 // it, deals as soon as it is on the screen, and presses F1 at the first decision. Prints the time
-// from the key press to the hint's text set in the bubble and to the bubble painted, and whether
-// "Working it out…" came first. One run per start of the program: bench/first_hint.sh runs it
+// from the key press to the hint's text set in the bubble and to the bubble painted (wall time),
+// the processor time that took on this thread, and whether "Working it out…" came first. One run per start of the program: bench/first_hint.sh runs it
 // many times.
 //
 //   tanvaro-first-hint-bench [seed]      (no seed: the program's own random deal)
@@ -27,6 +27,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 
 namespace {
 
@@ -35,6 +36,14 @@ using Clock = std::chrono::steady_clock;
 double msSince(Clock::time_point t)
 {
     return std::chrono::duration<double, std::milli>(Clock::now() - t).count();
+}
+
+// This thread's processor time: what the key cost, whatever else the machine ran meanwhile.
+double threadCpuMs()
+{
+    timespec ts{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+    return ts.tv_sec * 1e3 + ts.tv_nsec / 1e6;
 }
 
 } // namespace
@@ -92,6 +101,7 @@ int main(int argc, char* argv[])
         return 1;
     }
     auto* bubble = window.findChild<cHintBubble*>();
+    const double cpuBefore = threadCpuMs();
     const auto pressed = Clock::now();
     QWidget* focus = QApplication::focusWidget();
     QTest::keyClick(focus ? focus : &window, Qt::Key_F1);
@@ -104,12 +114,13 @@ int main(int argc, char* argv[])
     }
     bubble->repaint();
     const double paintedMs = msSince(pressed);
+    const double cpuMs = threadCpuMs() - cpuBefore;
     if (!bubble->isVisible() || !bubble->accessibleName().startsWith(QStringLiteral("Best:"))) {
         std::fprintf(stderr, "tanvaro-first-hint-bench: no hint shown\n");
         return 1;
     }
-    std::printf("first hint: text %.3f ms, painted %.3f ms, working %d, \"%s\"\n", textMs,
-                paintedMs, working ? 1 : 0, qPrintable(bubble->accessibleName()));
+    std::printf("first hint: text %.3f ms, painted %.3f ms, cpu %.3f ms, working %d, \"%s\"\n",
+                textMs, paintedMs, cpuMs, working ? 1 : 0, qPrintable(bubble->accessibleName()));
     window.setDealHistory(nullptr);
     soundManager.close();
     return 0;

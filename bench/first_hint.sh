@@ -2,8 +2,9 @@
 # The first hint after start: tanvaro-first-hint-bench (the window built as the program builds it)
 # started afresh for each run on a private Xvfb, dealing as soon as its window is shown and
 # pressing F1 at the first decision. Prints the load average before and after, each run, the time
-# from the key press to the hint painted (median, quartiles, extremes) and how many runs showed
-# "Working it out…" first.
+# from the key press to the hint painted, wall and processor time (median, quartiles, extremes),
+# and how many runs showed "Working it out…" first. Each run deals from its own seed (the run's
+# number), so two builds meet the same hands.
 #   bench/first_hint.sh [build folder = build-rb] [runs = 20]
 # CALLGRIND=1 also counts the instructions of the key's handler (reading the prepared file and
 # working out the first hint) under callgrind, for one run.
@@ -18,6 +19,7 @@ cmake --build "$dir" --target tanvaro-first-hint-bench tanvaro_assets >/dev/null
 
 program="$dir/bin/tanvaro-first-hint-bench"
 painted=()
+cpu=()
 working=0
 echo "load before: $(uptime)"
 for ((i = 1; i <= runs; i++)); do
@@ -26,10 +28,12 @@ for ((i = 1; i <= runs; i++)); do
     echo "run $i: $out"
     ms=$(echo "$out" | sed -n 's/.*painted \([0-9.]*\) ms.*/\1/p')
     painted+=("$ms")
+    cpu+=("$(echo "$out" | sed -n 's/.*cpu \([0-9.]*\) ms.*/\1/p')")
     echo "$out" | grep -q 'working 1' && working=$((working + 1))
 done
 echo "load after:  $(uptime)"
-echo "key press to the hint painted (ms): $(printf '%s\n' "${painted[@]}" | spread)"
+echo "key press to the hint painted (ms, wall): $(printf '%s\n' "${painted[@]}" | spread)"
+echo "the same, processor time of the thread (ms): $(printf '%s\n' "${cpu[@]}" | spread)"
 echo "\"Working it out…\" shown first in $working of $runs runs"
 
 if [ -n "${CALLGRIND:-}" ]; then

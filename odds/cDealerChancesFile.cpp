@@ -134,7 +134,9 @@ bool fits(const Header& h, size_t size, const cComposition& shoe, int maxHands, 
     return true;
 }
 
-// The file's bytes in memory: mapped, or read when mapping is refused.
+// The file's bytes in memory: mapped, or read when mapping is refused, with the checksum of what
+// it holds. The checksum is taken by reading the file, not through the mapping: the mapped pages
+// then join the program's resident memory only as the hints' searches touch them.
 class Image {
 public:
     ~Image()
@@ -155,23 +157,15 @@ public:
             error = std::strerror(errno);
         bytes = ok ? static_cast<size_t>(st.st_size) : 0;
         if (ok && bytes >= sizeof(Header)) {
-            // Populated at once: the checksum reads every page, and one call costs less than a
-            // fault a page.
-            void* at = mmap(nullptr, bytes, PROT_READ, MAP_PRIVATE | MAP_POPULATE, fd, 0);
+            void* at = mmap(nullptr, bytes, PROT_READ, MAP_PRIVATE, fd, 0);
             if (at != MAP_FAILED) {
                 mapped = at;
+                // A search reads a few scattered entries: no pages around them.
+                madvise(at, bytes, MADV_RANDOM);
+                ok = readAll(fd, nullptr, error);
             } else {
                 copy.resize((bytes + 7) / 8);
-                size_t done = 0;
-                while (ok && done < bytes) {
-                    const ssize_t n = pread(fd, reinterpret_cast<char*>(copy.data()) + done,
-                                            bytes - done, static_cast<off_t>(done));
-                    if (n <= 0) {
-                        error = n < 0 ? std::strerror(errno) : "the file ended early";
-                        ok = false;
-                    }
-                    done += n > 0 ? static_cast<size_t>(n) : 0;
-                }
+                ok = readAll(fd, reinterpret_cast<unsigned char*>(copy.data()), error);
             }
         }
         ::close(fd);
@@ -182,10 +176,42 @@ public:
         return static_cast<const unsigned char*>(mapped ? mapped : static_cast<const void*>(copy.data()));
     }
     size_t size() const { return bytes; }
+    uint64_t checksum() const { return sum; }
 
 private:
+    // Reads the whole file into `into`, or through a small buffer when null, summing it.
+    bool readAll(int fd, unsigned char* into, std::string& error)
+    {
+        std::vector<unsigned char> buffer(into ? 0 : 64 * 1024);
+        Checksum check;
+        size_t done = 0;
+        while (done < bytes) {
+            unsigned char* to = into ? into + done : buffer.data();
+            const size_t want = into ? bytes - done : std::min(buffer.size(), bytes - done);
+            const ssize_t n = pread(fd, to, want, static_cast<off_t>(done));
+            if (n <= 0) {
+                error = n < 0 ? std::strerror(errno) : "the file ended early";
+                return false;
+            }
+            // The header's own checksum field is left out. Chunks are whole words (the header
+            // is, and 64 KiB is), but for the last.
+            const size_t end = done + static_cast<size_t>(n);
+            constexpr size_t field = offsetof(Header, checksum);
+            if (done < field)
+                check.add(to, std::min(end, field) - done);
+            if (end > sizeof(Header)) {
+                const size_t from = std::max(done, sizeof(Header));
+                check.add(to + (from - done), end - from);
+            }
+            done = end;
+        }
+        sum = check.value();
+        return true;
+    }
+
     void* mapped = nullptr;
     size_t bytes = 0;
+    uint64_t sum = 0;
     std::vector<uint64_t> copy; // 8-byte aligned, as the arrays need
 };
 
@@ -285,10 +311,7 @@ std::optional<cDealerChancesFile::Tables> cDealerChancesFile::read(const std::st
     std::memcpy(&h, image->data(), sizeof h);
     if (!fits(h, image->size(), shoe, maxHands, error))
         return std::nullopt;
-    Checksum sum;
-    sum.add(image->data(), offsetof(Header, checksum));
-    sum.add(image->data() + sizeof(Header), image->size() - sizeof(Header));
-    if (sum.value() != h.checksum) {
+    if (image->checksum() != h.checksum) {
         error = "its checksum does not match: it is damaged";
         return std::nullopt;
     }

@@ -11,8 +11,8 @@
 
 // The dealer's chances against every up card, as the hint's advisor prepares them, kept in a file
 // so the game need not work them out on every start. The file is laid out as the tables are in
-// memory, so reading it is mapping it: nothing is parsed or copied, and only the pages searched
-// are read from the disk.
+// memory, so reading it is mapping it: nothing is parsed or copied, and only the pages the hints
+// search become the program's memory (the checksum reads the file through a small buffer).
 //
 // Layout, every number little-endian, everything 8-byte aligned:
 //   header   magic "TNVDLRv\n", u32 version, u32 ranks, u32 doubles per entry, u32 hands at
