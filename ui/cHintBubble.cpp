@@ -85,10 +85,12 @@ bool cHintBubble::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == &window && event->type() == QEvent::Show && !shownOnce) {
         shownOnce = true;
-        // With a prepared file (its header looked at, a few hundred bytes) nothing is done until
-        // the key asks for it.
-        if (!advisor->expectsFile(true))
-            QTimer::singleShot(prepareDelayMs, this, &cHintBubble::prepare);
+        // With a prepared file (its header looked at then, a few hundred bytes, after the first
+        // frames) nothing more is done until the key asks for it.
+        QTimer::singleShot(prepareDelayMs, this, [this] {
+            if (!advisor->expectsFile(true))
+                prepare();
+        });
     }
     return QLabel::eventFilter(watched, event);
 }
