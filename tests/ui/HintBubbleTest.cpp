@@ -125,6 +125,26 @@ TEST_F(HintBubbleTest, WithThePreparedFileTheFirstHintComesAtOnce)
     EXPECT_TRUE(w.hintAdvisor()->ready());
 }
 
+// A prepared file damaged past its header is found out by the first F1: the data is worked out
+// instead, "Working it out…" meanwhile, and the hint follows.
+TEST_F(HintBubbleTest, WithADamagedFileTheHintIsWorkedOut)
+{
+    const QString copy = cards.path(QString::fromUtf8(cHintAdvisor::preparedFileName()));
+    ASSERT_TRUE(QFile::copy(QStringLiteral(TANVARO_HINT_DATA), copy));
+    QFile file(copy);
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+    file.seek(file.size() / 2);
+    const char flipped = static_cast<char>(~file.peek(1).at(0));
+    file.write(&flipped, 1);
+    file.close();
+
+    MainWindow& w = start({"5s", "9h", "7d", "7c"});
+    QTest::mouseClick(w.cmdPlay, Qt::LeftButton);
+    pressKey(Qt::Key_F1);
+    EXPECT_EQ(bubble->text(), QStringLiteral("Working it out\u2026"));
+    QTRY_VERIFY_WITH_TIMEOUT(bubble->accessibleName().startsWith(QStringLiteral("Best: Hit   ")), 60000);
+}
+
 // The record's rater and the hint share the window's advisor: prepared by the first rating (here
 // without a file, so worked out), F1 then answers at once.
 TEST_F(HintBubbleTest, TheRecordsRaterSharesTheHintsAdvisor)
