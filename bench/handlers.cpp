@@ -115,7 +115,8 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "message: %s\n", m.toLocal8Bit().constData());
     });
     // Every deal is recorded as in the program: rated and written on the record's own thread.
-    cDealHistory history(scratch.filePath("history.sqlite"), &window, {}, DecisionRater::make());
+    cDealHistory history(scratch.filePath("history.sqlite"), &window, {},
+                         DecisionRater::make(window.hintAdvisor()));
     window.setDealHistory(&history);
     QObject::connect(&window, &MainWindow::firstFrameShown, [&sound, &history] {
         sound.release();

@@ -16,6 +16,7 @@
 #include "frmResetBalance.h"
 #include "frmStatistics.h"
 #include "model/BJ_utils.h"
+#include "odds/cHintAdvisor.h"
 #include "table/ISettingsStore.h"
 #include "table/ISoundRequests.h"
 #include "table/cTableController.h"
@@ -215,7 +216,9 @@ MainWindow::MainWindow(ISettingsStore& store, ISoundRequests& sound, RandomSourc
     buildLayout();
     // Statistics opens only when a record is kept (setDealHistory).
     cmdStatistics->setEnabled(false);
-    hint = new cHintBubble(*this, *table, *cmdHit);
+    advisor = std::make_shared<cHintAdvisor>(
+        QDir(assets).filePath(QString::fromUtf8(cHintAdvisor::preparedFileName())).toStdString());
+    hint = new cHintBubble(*this, *table, *cmdHit, advisor);
     addSpokenTable();
     applyControls();
 }

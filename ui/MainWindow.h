@@ -20,6 +20,7 @@
 #include <vector>
 
 class cAnnouncer;
+class cHintAdvisor;
 class cHintBubble;
 class IDealHistory;
 class cInputFence;
@@ -60,6 +61,9 @@ public:
     // The player's record: every deal goes to it, and the Statistics window shows it.
     void setDealHistory(IDealHistory* history);
     const QString& assetRoot() const { return assets; }
+    // The F1 hint's advisor, reading its prepared data from the asset folder when first asked.
+    // The program's one: the record rates each deal's play by it too (DecisionRater).
+    const std::shared_ptr<cHintAdvisor>& hintAdvisor() const { return advisor; }
 
     // The accessible description of what a picture place shows ("Ace of spades", "Win").
     static QString describe(const Picture& picture);
@@ -195,6 +199,7 @@ private:
     bool heldTheThread = false; // a forced repaint or a pause ran inside the current handler
     cTableNarrator narrator;
     cAnnouncer* speech = nullptr;
+    std::shared_ptr<cHintAdvisor> advisor;
     cHintBubble* hint = nullptr;
     bool dialogShown = false; // a message box or dialog opened inside the current handler
     QString pendingSpeech;    // waits for the table to be the active window again
