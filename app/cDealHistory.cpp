@@ -541,11 +541,19 @@ QString cDealHistory::csvHeader()
 cDealHistory::cDealHistory(const QString& path, QObject* context, Notice notice, Rater rater)
     : path(path), context(context), notice(std::move(notice)), rater(std::move(rater))
 {
-    worker = std::thread([this] { run(); });
+}
+
+void cDealHistory::start()
+{
+    std::lock_guard guard(lock);
+    if (!worker.joinable())
+        worker = std::thread([this] { run(); });
 }
 
 cDealHistory::~cDealHistory()
 {
+    if (!worker.joinable())
+        return; // never asked for anything
     {
         std::lock_guard guard(lock);
         stopping = true;
@@ -556,6 +564,7 @@ cDealHistory::~cDealHistory()
 
 void cDealHistory::post(Task task)
 {
+    start();
     {
         std::lock_guard guard(lock);
         tasks.push_back(std::move(task));

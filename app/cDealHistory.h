@@ -19,7 +19,7 @@
 // for the disk), in a write-ahead journal, so a program killed at any moment loses at most the
 // deal in progress.
 //
-// The writing thread runs ten steps of niceness below the thread that made the record (on Linux).
+// The writing thread runs ten steps of niceness below the thread that starts it (on Linux).
 //
 // Faults are told once, through the notice given, and the game plays on: a folder that cannot be
 // written keeps this session in memory; a damaged file is kept beside the new one under another
@@ -38,6 +38,8 @@ public:
     // The record in the program's data folder.
     static QString defaultPath();
 
+    // Opens nothing yet: the file is opened on the record's thread, which starts with start() or
+    // with the first request, whichever comes first.
     cDealHistory(const QString& path, QObject* context, Notice notice, Rater rater = {});
     // Writes what is still waiting, then closes.
     ~cDealHistory() override;
@@ -48,6 +50,10 @@ public:
     Figures figures() override;
     bool exportCsv(const std::string& path, std::string& error) override;
     bool clear(std::string& error) override;
+
+    // Starts the record's thread, which opens the file (and tells of a fault found in it).
+    // The program calls this once its window's first frame is out.
+    void start();
 
     Keeping keeping();
     // Waits until every deal handed over so far has been written.

@@ -1,7 +1,8 @@
-# `cmake --install` puts the program in bin/, its pictures and clips in share/tanvaro/ (where the
-# installed program looks for them), and what desktops and software centres read where they read
-# it: the desktop entry, the AppStream metainfo, the icons in the hicolor theme and the manual
-# page. `cpack -G DEB` in the build folder packs the same files as a Debian package.
+# `cmake --install` puts the program in bin/, its pictures, clips and the hint's prepared data in
+# share/tanvaro/ (where the installed program looks for them), and what desktops and software
+# centres read where they read it: the desktop entry, the AppStream metainfo, the icons in the
+# hicolor theme and the manual page. `cpack -G DEB` in the build folder packs the same files as a
+# Debian package.
 include(GNUInstallDirs)
 
 # The application's id: the name of its desktop entry, metainfo and icons.
@@ -13,6 +14,7 @@ install(TARGETS tanvaro RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(DIRECTORY ${PROJECT_SOURCE_DIR}/assets/Cards ${PROJECT_SOURCE_DIR}/assets/Sounds
     DESTINATION ${CMAKE_INSTALL_DATADIR}/tanvaro
     FILES_MATCHING PATTERN "*.gif" PATTERN "*.wav")
+install(FILES ${TANVARO_HINT_DATA} DESTINATION ${CMAKE_INSTALL_DATADIR}/tanvaro)
 install(FILES ${desktop}/${TANVARO_APP_ID}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES ${desktop}/${TANVARO_APP_ID}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 foreach(size 16 22 24 32 48 64 128 256)
@@ -59,7 +61,7 @@ set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE https://github.com/tanvaro/tanvaro)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation, libsdl2-2.0-0 (>= 2.0.12), libsdl2-mixer-2.0-0 (>= 2.6.0), libqt6sql6-sqlite")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation, libsdl2-2.0-0 (>= 2.0.12), libqt6sql6-sqlite")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 set(CPACK_GENERATOR DEB)
 include(CPack)

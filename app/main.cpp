@@ -73,6 +73,9 @@ int main(int argc, char* argv[])
     cSettingsStore store;
     cSdlAudioBackend audio;
     frmSoundManager soundManager(store, audio, assetRoot.toStdString(), BJ_utils::getRandomNumber);
+    // Nothing the first frame does not show starts before it: the greeting's thread, SDL and the
+    // audio device, and the record's thread and SQLite wait until the window has been painted.
+    soundManager.hold();
 
     MainWindow window(store, soundManager, BJ_utils::getRandomNumber, assetRoot);
     // Closing the window, by Cash Out or by its close box, stops any sound and ends the program.
@@ -85,11 +88,16 @@ int main(int argc, char* argv[])
         soundManager.close();
         QCoreApplication::exit(1);
     });
-    // Decisions are rated by the hint's model on the record's own thread, before each deal is written.
+    // Decisions are rated by the hint's advisor on the record's own thread, before each deal is
+    // written: the window's advisor, so its data is read (or worked out) once, by whichever asks first.
     cDealHistory history(cDealHistory::defaultPath(), &window,
                          [&window](const QString& text) { window.messageBox(text.toStdString()); },
-                         DecisionRater::make());
+                         DecisionRater::make(window.hintAdvisor()));
     window.setDealHistory(&history);
+    QObject::connect(&window, &MainWindow::firstFrameShown, [&soundManager, &history] {
+        soundManager.release();
+        history.start();
+    });
     if (!window.Form_Load()) {
         soundManager.close();
         return 1;

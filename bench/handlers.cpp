@@ -45,8 +45,8 @@
 #include <ctime>
 #include <deque>
 #include <fstream>
-#include <memory>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -231,6 +231,7 @@ int main(int argc, char** argv)
     cSdlAudioBackend audio;
     const std::string assets = TANVARO_ASSET_DIR;
     frmSoundManager sound(store, audio, assets, BJ_utils::getRandomNumber);
+    sound.hold(); // as the program: until the first frame is out
     stage("the sound manager");
     BJ_utils::initDeck();
     cSteeredSource steered(20240601);
@@ -241,8 +242,13 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "message: %s\n", m.toLocal8Bit().constData());
     });
     // Every deal is recorded as in the program: rated and written on the record's own thread.
-    cDealHistory history(scratch.filePath("history.sqlite"), &window, {}, DecisionRater::make());
+    cDealHistory history(scratch.filePath("history.sqlite"), &window, {},
+                         DecisionRater::make(window.hintAdvisor()));
     window.setDealHistory(&history);
+    QObject::connect(&window, &MainWindow::firstFrameShown, [&sound, &history] {
+        sound.release();
+        history.start();
+    });
     stage("the window's construction");
     if (!window.Form_Load())
         return 1;

@@ -9,7 +9,7 @@ game=(
     g++ cmake ninja-build pkg-config
     qt6-base-dev qt6-qpa-plugins
     libqt6sql6-sqlite qt6-charts-dev libqt6opengl6-dev
-    libsdl2-dev libsdl2-mixer-dev
+    libsdl2-dev
     fonts-liberation fonts-dejavu-core
 )
 everything_else=(

@@ -31,8 +31,7 @@ void cBackgroundPlayer::startRun(Run run)
         std::lock_guard lock(mutex);
         earlier = stopSources();
         waiting.push_back({std::move(run), {}});
-        if (!worker.joinable())
-            worker = std::jthread([this](std::stop_token shutdown) { work(shutdown); });
+        startWorker();
     }
     changed.notify_all();
     // Outside the lock: a stop request runs the callbacks the run has registered.
@@ -53,7 +52,7 @@ void cBackgroundPlayer::work(std::stop_token shutdown)
 #endif
     std::unique_lock lock(mutex);
     for (;;) {
-        if (!changed.wait(lock, shutdown, [this] { return !waiting.empty(); }))
+        if (!changed.wait(lock, shutdown, [this] { return !waiting.empty() && !held; }))
             return;
         Job job = std::move(waiting.front());
         waiting.pop_front();
@@ -73,6 +72,28 @@ bool cBackgroundPlayer::isRunning() const
     return busy || !waiting.empty();
 }
 
+void cBackgroundPlayer::startWorker()
+{
+    if (!held && !waiting.empty() && !worker.joinable())
+        worker = std::jthread([this](std::stop_token shutdown) { work(shutdown); });
+}
+
+void cBackgroundPlayer::hold()
+{
+    std::lock_guard lock(mutex);
+    held = true;
+}
+
+void cBackgroundPlayer::release()
+{
+    {
+        std::lock_guard lock(mutex);
+        held = false;
+        startWorker();
+    }
+    changed.notify_all();
+}
+
 void cBackgroundPlayer::stopRun()
 {
     std::vector<std::stop_source> runs;
@@ -80,6 +101,8 @@ void cBackgroundPlayer::stopRun()
         std::lock_guard lock(mutex);
         runs = stopSources();
     }
+    // Runs still held are called too, with their stop requested.
+    release();
     for (std::stop_source& stop : runs)
         stop.request_stop();
     std::unique_lock lock(mutex);

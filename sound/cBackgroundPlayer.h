@@ -35,8 +35,14 @@ public:
     // True from startRun until that run, and every run started after it, has returned.
     bool isRunning() const;
 
-    // Asks every run to stop (through its stop token) and waits until all have returned.
+    // Asks every run to stop (through its stop token) and waits until all have returned. Ends a
+    // hold: runs still held are called, their stop requested, so they return at once.
     void stopRun();
+
+    // From hold() until release(), runs are queued but none starts and no worker thread is made:
+    // the program holds its sounds while the window builds its first frame.
+    void hold();
+    void release();
 
 private:
     struct Job {
@@ -45,6 +51,8 @@ private:
     };
 
     void work(std::stop_token shutdown);
+    // Makes the worker when runs wait and none is held; called with the mutex held.
+    void startWorker();
     // The stop sources of the run in progress and of the waiting runs.
     std::vector<std::stop_source> stopSources() const;
 
@@ -53,5 +61,6 @@ private:
     std::deque<Job> waiting;
     std::stop_source current; // of the run in progress, when `busy`
     bool busy = false;
+    bool held = false;
     std::jthread worker; // last, so it has stopped before the rest goes
 };

@@ -6,15 +6,17 @@
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <numbers>
 #include <utility>
 
 namespace {
 
-constexpr int mixerChannel = 0;
-// How often a waiting player looks whether the mixer has finished its sound; a cut-short sound
-// wakes it at once.
+// How often a waiting player looks whether the device has taken the last of its sound; a
+// cut-short sound wakes it at once.
 constexpr auto finishPoll = std::chrono::milliseconds(5);
+// Sample frames the device asks for at a time: small, so a cut-short sound does not linger.
+constexpr Uint16 deviceFrames = 1024;
 
 void appendTone(std::vector<int16_t>& samples, double frequency, double seconds)
 {
@@ -47,32 +49,28 @@ std::vector<int16_t> cSdlAudioBackend::alertSamples()
     return samples;
 }
 
-cSdlAudioBackend::cSdlAudioBackend() : cSdlAudioBackend(cSdlLibrary::sdlFile, cSdlLibrary::mixerFile)
-{
-}
+cSdlAudioBackend::cSdlAudioBackend() : cSdlAudioBackend(cSdlLibrary::sdlFile) {}
 
-cSdlAudioBackend::cSdlAudioBackend(std::string sdlFile, std::string mixerFile)
-    : sdl(std::make_unique<cSdlLibrary>(std::move(sdlFile), std::move(mixerFile)))
+cSdlAudioBackend::cSdlAudioBackend(std::string sdlFile)
+    : sdl(std::make_unique<cSdlLibrary>(std::move(sdlFile)))
 {
 }
 
 cSdlAudioBackend::~cSdlAudioBackend()
 {
     std::lock_guard lock(mutex);
-    if (!deviceOpen)
+    if (device == 0)
         return;
     ++generation;
-    haltCurrent();
-    sdl->freeChunk(alert);
-    alert = nullptr;
-    sdl->closeAudio();
+    sdl->clearQueuedAudio(device);
+    sdl->closeAudioDevice(device);
     sdl->quitSubSystem(SDL_INIT_AUDIO);
 }
 
 bool cSdlAudioBackend::openDevice()
 {
     if (openAttempted)
-        return deviceOpen;
+        return device != 0;
     openAttempted = true;
 
     if (!sdl->load()) {
@@ -86,25 +84,54 @@ bool cSdlAudioBackend::openDevice()
         std::fprintf(stderr, "tanvaro: no audio device, playing without sound (%s)\n", sdl->getError());
         return false;
     }
-    // A small buffer keeps a cut-short sound from lingering.
-    if (sdl->openAudioDevice(sampleRate, AUDIO_S16SYS, channels, 1024, nullptr, 0) != 0) {
+    // No callback: sounds are queued, and SDL converts to the device's own format if it differs.
+    SDL_AudioSpec wanted{};
+    wanted.freq = sampleRate;
+    wanted.format = AUDIO_S16SYS;
+    wanted.channels = channels;
+    wanted.samples = deviceFrames;
+    SDL_AudioSpec obtained{};
+    device = sdl->openAudioDevice(nullptr, 0, &wanted, &obtained, 0);
+    if (device == 0) {
         std::fprintf(stderr, "tanvaro: no audio device, playing without sound (%s)\n", sdl->getError());
         sdl->quitSubSystem(SDL_INIT_AUDIO);
         return false;
     }
-    alertBuffer = alertSamples();
-    alert = sdl->quickLoadRaw(reinterpret_cast<Uint8*>(alertBuffer.data()),
-                              static_cast<Uint32>(alertBuffer.size() * sizeof(int16_t)));
-    deviceOpen = true;
+    sdl->pauseAudioDevice(device, 0);
+    alert = alertSamples();
     return true;
 }
 
-void cSdlAudioBackend::haltCurrent()
+std::optional<std::vector<uint8_t>> cSdlAudioBackend::read(const std::string& path)
 {
-    sdl->haltChannel(mixerChannel);
-    if (current != alert)
-        sdl->freeChunk(current);
-    current = nullptr;
+    SDL_RWops* file = sdl->rwFromFile(path.c_str(), "rb");
+    SDL_AudioSpec spec{};
+    Uint8* samples = nullptr;
+    Uint32 length = 0;
+    // Frees `file` whatever it finds.
+    if (!file || !sdl->loadWavRw(file, 1, &spec, &samples, &length))
+        return std::nullopt;
+    SDL_AudioCVT cvt{};
+    const int needed = sdl->buildAudioCvt(&cvt, spec.format, spec.channels, spec.freq, AUDIO_S16SYS,
+                                          channels, sampleRate);
+    if (needed < 0) {
+        sdl->freeWav(samples);
+        return std::nullopt;
+    }
+    std::vector<uint8_t> converted(size_t(length) * size_t(std::max(cvt.len_mult, 1)));
+    if (length > 0)
+        std::memcpy(converted.data(), samples, length);
+    sdl->freeWav(samples);
+    if (needed == 0) {
+        converted.resize(length);
+        return converted;
+    }
+    cvt.buf = converted.data();
+    cvt.len = static_cast<int>(length);
+    if (sdl->convertAudio(&cvt) != 0)
+        return std::nullopt;
+    converted.resize(static_cast<size_t>(cvt.len_cvt));
+    return converted;
 }
 
 void cSdlAudioBackend::playFile(const std::string& path, std::stop_token cancel)
@@ -115,22 +142,18 @@ void cSdlAudioBackend::playFile(const std::string& path, std::stop_token cancel)
 
     // Whatever plays now is cut short; its player sees the new generation and returns.
     const uint64_t mine = ++generation;
-    haltCurrent();
+    sdl->clearQueuedAudio(device);
     changed.notify_all();
 
-    Mix_Chunk* chunk = sdl->loadWav(path.c_str());
-    if (!chunk)
-        chunk = alert;
-    if (sdl->playChannel(mixerChannel, chunk, 0) < 0) {
-        if (chunk != alert)
-            sdl->freeChunk(chunk);
+    const auto samples = read(path);
+    const void* data = samples ? static_cast<const void*>(samples->data()) : alert.data();
+    const size_t bytes = samples ? samples->size() : alert.size() * sizeof(int16_t);
+    if (bytes == 0 || sdl->queueAudio(device, data, static_cast<Uint32>(bytes)) != 0)
         return;
-    }
-    current = chunk;
 
-    while (generation == mine && sdl->playing(mixerChannel) && !cancel.stop_requested())
+    while (generation == mine && sdl->getQueuedAudioSize(device) > 0 && !cancel.stop_requested())
         changed.wait_for(lock, cancel, finishPoll, [&] { return generation != mine; });
 
     if (generation == mine)
-        haltCurrent();
+        sdl->clearQueuedAudio(device);
 }

@@ -6,27 +6,28 @@
 #include <cstdint>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <stop_token>
 #include <string>
 #include <vector>
 
 class cSdlLibrary;
-struct Mix_Chunk;
 
-// WAV playback through SDL2_mixer on one mixer channel. The libraries are loaded and the audio
-// device is opened by the first sound, not at construction, so creating the backend never delays
-// start-up and a player with sound off never loads them; when they are missing or no device can
-// be opened the game stays silent and says so once on stderr.
+// WAV playback through SDL2 alone: SDL reads the file, converts it to the device's format and
+// queues it on one audio device (no mixer: the game plays one clip at a time). The library is
+// loaded and the device opened by the first sound, not at construction, so creating the backend
+// never delays start-up and a player with sound off never loads it; when it is missing or no
+// device can be opened the game stays silent and says so once on stderr.
 class cSdlAudioBackend : public IAudioBackend {
 public:
     // The output format asked of SDL; SDL converts to the device's own if it differs.
     static constexpr int sampleRate = 44100;
     static constexpr int channels = 2;
 
-    // Uses the installed libraries.
+    // Uses the installed library.
     cSdlAudioBackend();
-    // Looks the two libraries up by these names instead.
-    cSdlAudioBackend(std::string sdlFile, std::string mixerFile);
+    // Looks SDL up by this name instead.
+    explicit cSdlAudioBackend(std::string sdlFile);
     cSdlAudioBackend(const cSdlAudioBackend&) = delete;
     cSdlAudioBackend& operator=(const cSdlAudioBackend&) = delete;
     // Stops what plays and closes the device. No playFile may still be running.
@@ -40,15 +41,14 @@ public:
 
 private:
     bool openDevice();
-    void haltCurrent();
+    // The file's samples in the device's format; nothing when it cannot be read as a WAV.
+    std::optional<std::vector<uint8_t>> read(const std::string& path);
 
     std::unique_ptr<cSdlLibrary> sdl;
     std::mutex mutex;
     std::condition_variable_any changed;
     bool openAttempted = false;
-    bool deviceOpen = false;
+    uint32_t device = 0; // SDL's device id; 0 until one is open
     uint64_t generation = 0;
-    Mix_Chunk* current = nullptr;
-    Mix_Chunk* alert = nullptr;
-    std::vector<int16_t> alertBuffer;
+    std::vector<int16_t> alert;
 };

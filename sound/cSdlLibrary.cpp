@@ -6,14 +6,6 @@
 
 namespace {
 
-void* open(const std::string& name, std::string& error)
-{
-    void* handle = dlopen(name.c_str(), RTLD_LAZY | RTLD_LOCAL);
-    if (!handle)
-        error = dlerror();
-    return handle;
-}
-
 template <typename Function>
 bool find(void* library, const char* name, Function& function, std::string& error)
 {
@@ -25,10 +17,7 @@ bool find(void* library, const char* name, Function& function, std::string& erro
 
 } // namespace
 
-cSdlLibrary::cSdlLibrary(std::string sdl, std::string mixer)
-    : sdlName(std::move(sdl)), mixerName(std::move(mixer))
-{
-}
+cSdlLibrary::cSdlLibrary(std::string sdl) : sdlName(std::move(sdl)) {}
 
 bool cSdlLibrary::load()
 {
@@ -36,19 +25,25 @@ bool cSdlLibrary::load()
         return loaded;
     attempted = true;
 
-    void* sdl = open(sdlName, error);
-    void* mixer = sdl ? open(mixerName, error) : nullptr;
-    loaded = mixer && find(sdl, "SDL_SetHint", setHint, error) &&
+    void* sdl = dlopen(sdlName.c_str(), RTLD_LAZY | RTLD_LOCAL);
+    if (!sdl) {
+        error = dlerror();
+        return false;
+    }
+    loaded = find(sdl, "SDL_SetHint", setHint, error) &&
              find(sdl, "SDL_InitSubSystem", initSubSystem, error) &&
              find(sdl, "SDL_QuitSubSystem", quitSubSystem, error) &&
              find(sdl, "SDL_GetError", getError, error) &&
-             find(mixer, "Mix_OpenAudioDevice", openAudioDevice, error) &&
-             find(mixer, "Mix_CloseAudio", closeAudio, error) &&
-             find(mixer, "Mix_QuickLoad_RAW", quickLoadRaw, error) &&
-             find(mixer, "Mix_LoadWAV", loadWav, error) &&
-             find(mixer, "Mix_FreeChunk", freeChunk, error) &&
-             find(mixer, "Mix_PlayChannel", playChannel, error) &&
-             find(mixer, "Mix_HaltChannel", haltChannel, error) &&
-             find(mixer, "Mix_Playing", playing, error);
+             find(sdl, "SDL_OpenAudioDevice", openAudioDevice, error) &&
+             find(sdl, "SDL_CloseAudioDevice", closeAudioDevice, error) &&
+             find(sdl, "SDL_PauseAudioDevice", pauseAudioDevice, error) &&
+             find(sdl, "SDL_QueueAudio", queueAudio, error) &&
+             find(sdl, "SDL_ClearQueuedAudio", clearQueuedAudio, error) &&
+             find(sdl, "SDL_GetQueuedAudioSize", getQueuedAudioSize, error) &&
+             find(sdl, "SDL_RWFromFile", rwFromFile, error) &&
+             find(sdl, "SDL_LoadWAV_RW", loadWavRw, error) &&
+             find(sdl, "SDL_FreeWAV", freeWav, error) &&
+             find(sdl, "SDL_BuildAudioCVT", buildAudioCvt, error) &&
+             find(sdl, "SDL_ConvertAudio", convertAudio, error);
     return loaded;
 }

@@ -87,6 +87,18 @@ void frmSoundManager::playMySound(const std::string& file, std::stop_token stop)
     audio.playFile(file, stop);
 }
 
+void frmSoundManager::hold()
+{
+    if (pThread)
+        pThread->hold();
+}
+
+void frmSoundManager::release()
+{
+    if (pThread)
+        pThread->release();
+}
+
 void frmSoundManager::close()
 {
     if (pThread && pThread->isRunning())

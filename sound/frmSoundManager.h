@@ -30,6 +30,11 @@ public:
 
     void pumpTheJam(SoundCategoryId category) override;
     void setPlayStatus(bool play) override;
+    // Background sounds requested between hold() and release() wait, with no thread started and
+    // no audio library loaded for them; only the last one requested plays on release(). The
+    // program holds them until its window's first frame is out. close() ends a hold silently.
+    void hold();
+    void release();
     // Stops a sound still playing in the background and releases the background player. The
     // window ends the program afterwards; requests made after closing are ignored.
     void close();

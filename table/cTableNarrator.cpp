@@ -31,7 +31,7 @@ std::string listOf(const std::vector<std::string>& items, const char* last = " a
     return text;
 }
 
-std::string cardsOf(const cHand& hand)
+std::string spokenCards(const cHand& hand)
 {
     std::vector<std::string> names;
     for (int16_t k = 1; k <= hand.numberOfCardsInHand(); ++k)
@@ -131,7 +131,7 @@ std::string cTableNarrator::afterAction(Action action, const cDealEngine& deal)
         const cHand& dealer = deal.getDealerHand();
         const HandOutcome outcome = deal.outcome().hand;
         const bool blackjack = outcome == HandOutcome::Blackjack || outcome == HandOutcome::BlackjackTie;
-        add(text, "You have " + cardsOf(player) +
+        add(text, "You have " + spokenCards(player) +
                       (blackjack ? ": blackjack!" : ", " + num(player.handValue()) + "."));
         add(text, "Dealer shows " + cardName(dealer.getCard(2)) + ".");
         if (outcome == HandOutcome::Blackjack) {
@@ -194,7 +194,7 @@ std::string cTableNarrator::describeEvents(const cDealEngine& deal, bool dealSta
             add(text, "Doubled down, bet " + num(e.totalBet) + ".");
             break;
         case DealEventKind::SplitMade:
-            add(text, "Split. " + handLabel(handNumber) + ": " + cardsOf(*e.hand) + ", " +
+            add(text, "Split. " + handLabel(handNumber) + ": " + spokenCards(*e.hand) + ", " +
                           num(e.total) + ".");
             break;
         case DealEventKind::SplitHandDone:
@@ -204,7 +204,7 @@ std::string cTableNarrator::describeEvents(const cDealEngine& deal, bool dealSta
             ++handNumber;
             break;
         case DealEventKind::NextSplitHand:
-            add(text, handLabel(handNumber) + ": " + cardsOf(*e.hand) + ", " + num(e.total) + ".");
+            add(text, handLabel(handNumber) + ": " + spokenCards(*e.hand) + ", " + num(e.total) + ".");
             break;
         case DealEventKind::DealerReveals:
             dealer.addCard(dealerHand.getCard(1));
@@ -301,7 +301,7 @@ std::string cTableNarrator::wholeTable(const cDealEngine& deal) const
     add(text, "Dealer shows " + cardName(deal.getDealerHand().getCard(2)) + ".");
     const int waiting = deal.waitingSplitHands();
     const bool split = waiting > 0 || !finishedTotals.empty() || hand.isFromSplit();
-    add(text, (split ? handLabel(handNumber) + ": " : std::string("You have ")) + cardsOf(hand) +
+    add(text, (split ? handLabel(handNumber) + ": " : std::string("You have ")) + spokenCards(hand) +
                   ", " + num(hand.handValue()) + ".");
     for (size_t i = 0; i < finishedTotals.size(); ++i) {
         const int16_t total = finishedTotals[i];

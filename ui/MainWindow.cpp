@@ -4,6 +4,7 @@
 #include "WindowLayout.h"
 #include "cAnnouncer.h"
 #include "cAssetLocator.h"
+#include "cBuiltInPicture.h"
 #include "cCachedControlStyle.h"
 #include "cHintBubble.h"
 #include "cInputFence.h"
@@ -16,6 +17,7 @@
 #include "frmResetBalance.h"
 #include "frmStatistics.h"
 #include "model/BJ_utils.h"
+#include "odds/cHintAdvisor.h"
 #include "table/ISettingsStore.h"
 #include "table/ISoundRequests.h"
 #include "table/cTableController.h"
@@ -190,14 +192,10 @@ MainWindow::MainWindow(ISettingsStore& store, ISoundRequests& sound, RandomSourc
 {
     cAssetLocator::initResources();
     TableAccessibility::install();
-    // The felt is the largest picture to decode; it decodes on another core while the controls
-    // are built, and is waited for by the first paint. Reading the system's font configuration,
-    // which the first text drawn would otherwise do on this thread, goes to another core too.
-    const int pictureScale = cCardManager::pictureScale();
-    feltDecoded = std::async(std::launch::async, [pictureScale] {
-        return cPictureLoader::readyForDisplay(
-            cCardManager::readPicture(QStringLiteral(":/tanvaro/background.png"), pictureScale));
-    });
+    // The felt is built in as plain pixels: nothing to decode. Reading the system's font
+    // configuration, which the first text drawn would otherwise do on this thread, goes to
+    // another core while the controls are built.
+    background = cBuiltInPicture::image(cBuiltInPicture::Felt, cCardManager::pictureScale());
     fontsLoaded = std::async(std::launch::async, [] { QFontDatabase::families(); });
     table = std::make_unique<cTableController>(std::move(random), *this, sound, store);
     inputFence = std::make_unique<cInputFence>();
@@ -220,7 +218,9 @@ MainWindow::MainWindow(ISettingsStore& store, ISoundRequests& sound, RandomSourc
     buildLayout();
     // Statistics opens only when a record is kept (setDealHistory).
     cmdStatistics->setEnabled(false);
-    hint = new cHintBubble(*this, *table, *cmdHit);
+    advisor = std::make_shared<cHintAdvisor>(
+        QDir(assets).filePath(QString::fromUtf8(cHintAdvisor::preparedFileName())).toStdString());
+    hint = new cHintBubble(*this, *table, *cmdHit, advisor);
     addSpokenTable();
     applyControls();
 }
@@ -344,7 +344,7 @@ void MainWindow::buildLayout()
 
     // The pay table sizes itself to its picture.
     const QPixmap payTable = QPixmap::fromImage(
-        cCardManager::readPicture(QStringLiteral(":/tanvaro/paytable.png"), cCardManager::pictureScale()));
+        cBuiltInPicture::image(cBuiltInPicture::PayTable, cCardManager::pictureScale()));
     if (!payTable.isNull()) {
         picBonus->setPixmap(payTable);
         picBonus->resize(payTable.deviceIndependentSize().toSize());
@@ -842,10 +842,14 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event)
 
 void MainWindow::paintEvent(QPaintEvent* event)
 {
-    if (feltDecoded.valid()) {
-        background = QPixmap::fromImage(feltDecoded.get());
-        // The first frame: the pictures it does not show decode once it is out.
-        QTimer::singleShot(0, this, &MainWindow::startPictureLoader);
+    if (!firstFramePainted) {
+        firstFramePainted = true;
+        // Once the first frame is out: the pictures it does not show decode, and the program
+        // starts what it held back (firstFrameShown).
+        QTimer::singleShot(0, this, [this] {
+            startPictureLoader();
+            emit firstFrameShown();
+        });
     }
     QPainter painter(this);
     // One rectangle of the changed region at a time. Clipped to a single rectangle the felt is
@@ -856,7 +860,7 @@ void MainWindow::paintEvent(QPaintEvent* event)
         painter.setClipRect(part);
         painter.fillRect(part, cWindowLook::windowGrey());
         if (!background.isNull())
-            painter.drawPixmap(0, 0, background);
+            painter.drawImage(0, 0, background);
     }
 }
 

@@ -20,6 +20,7 @@
 #include <vector>
 
 class cAnnouncer;
+class cHintAdvisor;
 class cHintBubble;
 class IDealHistory;
 class cInputFence;
@@ -60,6 +61,9 @@ public:
     // The player's record: every deal goes to it, and the Statistics window shows it.
     void setDealHistory(IDealHistory* history);
     const QString& assetRoot() const { return assets; }
+    // The F1 hint's advisor, reading its prepared data from the asset folder when first asked.
+    // The program's one: the record rates each deal's play by it too (DecisionRater).
+    const std::shared_ptr<cHintAdvisor>& hintAdvisor() const { return advisor; }
 
     // The accessible description of what a picture place shows ("Ace of spades", "Win").
     static QString describe(const Picture& picture);
@@ -115,6 +119,9 @@ signals:
     // window appeared. The player has been told as a failed start-up tells it; the program
     // should end as it does then.
     void startUpFailed();
+    // The first frame has been painted and handed to the screen. Work the first frame does not
+    // show (the sound device, the record) waits for this.
+    void firstFrameShown();
 
 public slots:
     void cmdPlay_Click();
@@ -176,9 +183,9 @@ private:
     MessageFn showMessage;
     std::function<void()> onUnload;
 
-    std::future<QImage> feltDecoded;
     std::future<void> fontsLoaded;
-    QPixmap background;
+    QImage background; // shares the built-in pixels
+    bool firstFramePainted = false;
     std::map<PictureRole, QPixmap> resultPictures;
     cCardManager cardManager;
     // Every picture but the card back, decoded while the first frame is built and shown.
@@ -192,6 +199,7 @@ private:
     bool heldTheThread = false; // a forced repaint or a pause ran inside the current handler
     cTableNarrator narrator;
     cAnnouncer* speech = nullptr;
+    std::shared_ptr<cHintAdvisor> advisor;
     cHintBubble* hint = nullptr;
     bool dialogShown = false; // a message box or dialog opened inside the current handler
     QString pendingSpeech;    // waits for the table to be the active window again

@@ -16,8 +16,9 @@ public:
 
     static bool holdsAssets(const QString& folder);
 
-    // Registers the built-in pictures: ":/tanvaro/background.png", ":/tanvaro/icon.png" and
-    // ":/tanvaro/paytable.png". They live in a static library, whose resource registration the
-    // linker drops unless something calls this; calling it more than once is harmless.
+    // Registers the built-in window icon, ":/tanvaro/icon.png" (the felt and the pay table are
+    // built in apart from it: cBuiltInPicture). It lives in a static library, whose resource
+    // registration the linker drops unless something calls this; calling it more than once is
+    // harmless.
     static void initResources();
 };

@@ -85,7 +85,12 @@ bool cHintBubble::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == &window && event->type() == QEvent::Show && !shownOnce) {
         shownOnce = true;
-        QTimer::singleShot(prepareDelayMs, this, &cHintBubble::prepare);
+        // With a prepared file (its header looked at then, a few hundred bytes, after the first
+        // frames) nothing more is done until the key asks for it.
+        QTimer::singleShot(prepareDelayMs, this, [this] {
+            if (!advisor->expectsFile(true))
+                prepare();
+        });
     }
     return QLabel::eventFilter(watched, event);
 }
@@ -119,6 +124,9 @@ void cHintBubble::ask()
     const auto position = cHintPosition::of(table.engine());
     if (!position)
         return;
+    // The prepared file is read here, on first need, unless the data is being worked out.
+    if (!advisor->ready() && !started)
+        advisor->load();
     if (!advisor->ready()) {
         waiting = true;
         prepare();

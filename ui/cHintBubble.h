@@ -16,10 +16,11 @@ class QTimer;
 // Escape, takes it away. Screen readers get the same text as the bubble's name, announced as an
 // alert, or through the announcer the window gives it. Between deals the key does nothing.
 //
-// The advisor's one-time preparation runs on a thread of its own, started a moment after the
-// window is first shown; a key pressed before it is done shows "Working it out…" and then the
-// hint. The thread shares only the advisor and a stop flag, so closing the window never waits
-// for it.
+// The advisor reads its prepared data when the key is first pressed, within the frame. Without a
+// usable file the data is worked out on a thread of its own, started a moment after the window is
+// first shown (or when the file is found unusable); a key pressed before it is done shows
+// "Working it out…" and then the hint. The thread shares only the advisor and a stop flag, so
+// closing the window never waits for it.
 class cHintBubble : public QLabel {
     Q_OBJECT
 public:
@@ -35,7 +36,7 @@ public:
     // The key's action: the hint for the decision open now.
     void ask();
     void dismiss();
-    // Starts the preparation now, unless it has started already.
+    // Starts working the data out now, unless it has started already or the advisor is ready.
     void prepare();
 
     // The one-line text given to screen readers (the bubble shows it on two lines).

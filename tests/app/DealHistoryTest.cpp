@@ -248,6 +248,36 @@ TEST_F(DealHistoryTest, AProgramKilledWhileWritingLeavesWholeDealsAndAFileThatOp
     EXPECT_GT(lastCount, 0);
 }
 
+TEST_F(DealHistoryTest, NothingIsOpenedUntilStartedAndStartingAloneTellsOfADamagedFile)
+{
+    // The program starts the record once its first frame is out; until then the file is not
+    // touched, and a fault in it is told as soon as it is started, before any deal.
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(path).absolutePath()));
+    {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(QByteArray("SQLite format 3").append(4096, '\x5a'));
+    }
+    const QByteArray before = hashOf(path);
+    const QDir folder(QFileInfo(path).absolutePath());
+    cDealHistory history(path, &context, notices.notice());
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    deliver();
+    EXPECT_TRUE(notices.texts.isEmpty());
+    EXPECT_EQ(hashOf(path), before);
+    EXPECT_EQ(folder.entryList(QDir::Files), QStringList{QStringLiteral("history.sqlite")});
+
+    history.start();
+    for (int i = 0; i < 500 && notices.texts.isEmpty(); ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        deliver();
+    }
+    ASSERT_EQ(notices.texts.size(), 1);
+    EXPECT_TRUE(notices.texts[0].contains(QLatin1String("damaged")));
+    history.start(); // a second start changes nothing
+    EXPECT_EQ(history.figures().allTime.deals, 0);
+}
+
 #ifdef __linux__
 TEST_F(DealHistoryTest, RatesAndWritesBelowThePriorityOfTheThreadThatMadeIt)
 {

@@ -5,6 +5,8 @@
 #include "odds/cOddsAnalysis.h"
 #include "odds/cStrategyChart.h"
 
+#include "RankIndex.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -12,7 +14,7 @@
 
 namespace {
 
-constexpr int A = 0, four = 3, five = 4, six = 5, seven = 6, eight = 7, nine = 8, T = 9;
+using namespace rankIndex;
 
 // One analysis and one prepared advisor for the whole suite: each takes a second or two.
 class HintAdvisorTest : public ::testing::Test {

@@ -1,11 +1,13 @@
 #include "odds/cDealerOdds.h"
 #include "odds/cOddsAnalysis.h"
 
+#include "RankIndex.h"
+
 #include <gtest/gtest.h>
 
 namespace {
 
-constexpr int A = 0, five = 4, six = 5, seven = 6, eight = 7, nine = 8, T = 9;
+using namespace rankIndex;
 
 cComposition cards(std::initializer_list<std::pair<int, int>> rankCounts)
 {

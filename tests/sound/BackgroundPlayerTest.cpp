@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <filesystem>
 #include <chrono>
 #include <future>
 #include <mutex>
@@ -96,6 +97,53 @@ TEST(BackgroundPlayer, StartingNeverWaitsForARunToStop)
     EXPECT_FALSE(player.isRunning());
     // In order, one at a time; the run that was replaced before it began is told so at once.
     EXPECT_EQ(calls, (std::vector<std::pair<int, bool>>{{1, false}, {2, true}, {3, true}}));
+}
+
+namespace {
+
+// The threads of this process, as the kernel counts them.
+long threadsNow()
+{
+    long count = 0;
+    for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator("/proc/self/task"))
+        ++count;
+    return count;
+}
+
+} // namespace
+
+TEST(BackgroundPlayer, HeldRunsWaitWithoutAThreadAndOnlyTheLastPlaysWhenReleased)
+{
+    // How each held run ends, by the way the hold ends: released, the last run plays and the
+    // earlier ones are called stopped; stopped, every one is called stopped.
+    for (const bool release : {true, false}) {
+        SCOPED_TRACE(release ? "released" : "stopped");
+        const long before = threadsNow();
+        cBackgroundPlayer player;
+        player.hold();
+        std::mutex mutex;
+        std::vector<std::pair<int, bool>> calls; // run, its stop requested when called
+        for (int run = 1; run <= 3; ++run)
+            player.startRun([&, run](std::stop_token stop) {
+                std::lock_guard lock(mutex);
+                calls.emplace_back(run, stop.stop_requested());
+            });
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        EXPECT_EQ(threadsNow(), before) << "a thread started for held runs";
+        EXPECT_TRUE(player.isRunning());
+        {
+            std::lock_guard lock(mutex);
+            EXPECT_TRUE(calls.empty());
+        }
+        if (release) {
+            player.release();
+            for (int i = 0; i < 500 && player.isRunning(); ++i)
+                std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
+        player.stopRun();
+        const std::vector<std::pair<int, bool>> expected{{1, true}, {2, true}, {3, !release}};
+        EXPECT_EQ(calls, expected);
+    }
 }
 
 #ifdef __linux__

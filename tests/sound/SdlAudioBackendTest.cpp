@@ -1,5 +1,5 @@
-// Real playback through SDL2_mixer, with SDL's "disk" driver writing what would be heard to a
-// raw file (signed 16-bit stereo at 44100 Hz, the format the backend asks for).
+// Real playback through SDL2, with SDL's "disk" driver writing what would be heard to a raw file
+// (signed 16-bit stereo at 44100 Hz, the format the backend asks for).
 #include "sound/SoundCategories.h"
 #include "sound/cSdlAudioBackend.h"
 #include "sound/frmSoundManager.h"
@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cstdlib>
@@ -29,19 +30,23 @@ constexpr int rate = cSdlAudioBackend::sampleRate;
 void put16(std::ofstream& out, uint16_t v) { out.put(char(v & 0xff)).put(char(v >> 8)); }
 void put32(std::ofstream& out, uint32_t v) { put16(out, uint16_t(v & 0xffff)), put16(out, uint16_t(v >> 16)); }
 
-// A stereo square wave of +-amplitude, in the device's own format so that its samples reach the
-// output unchanged.
-void writeWav(const fs::path& path, int16_t amplitude, double seconds)
+// A square wave of +-amplitude, 16-bit PCM. At the device's own rate and in stereo its samples
+// reach the output unchanged.
+void writeWav(const fs::path& path, int16_t amplitude, double seconds, uint32_t fileRate = rate,
+              uint16_t fileChannels = 2)
 {
     fs::create_directories(path.parent_path());
-    const uint32_t frames = uint32_t(seconds * rate);
+    const uint32_t frames = uint32_t(seconds * fileRate);
+    const uint32_t frameBytes = 2u * fileChannels;
     std::ofstream out(path, std::ios::binary);
-    out.write("RIFF", 4), put32(out, 36 + frames * 4), out.write("WAVEfmt ", 8);
-    put32(out, 16), put16(out, 1), put16(out, 2), put32(out, rate), put32(out, rate * 4);
-    put16(out, 4), put16(out, 16), out.write("data", 4), put32(out, frames * 4);
+    out.write("RIFF", 4), put32(out, 36 + frames * frameBytes), out.write("WAVEfmt ", 8);
+    put32(out, 16), put16(out, 1), put16(out, fileChannels), put32(out, fileRate);
+    put32(out, fileRate * frameBytes), put16(out, uint16_t(frameBytes)), put16(out, 16);
+    out.write("data", 4), put32(out, frames * frameBytes);
     for (uint32_t i = 0; i < frames; ++i) {
         const int16_t v = (i / 50) % 2 ? amplitude : int16_t(-amplitude);
-        put16(out, uint16_t(v)), put16(out, uint16_t(v));
+        for (int c = 0; c < fileChannels; ++c)
+            put16(out, uint16_t(v));
     }
 }
 
@@ -61,14 +66,16 @@ protected:
     void TearDown() override { fs::remove_all(dir); }
 
     // The left channel of everything written so far.
-    std::vector<int16_t> heard() const
+    std::vector<int16_t> heard() const { return channel(0); }
+
+    std::vector<int16_t> channel(int which) const
     {
         std::ifstream in(output, std::ios::binary);
-        std::vector<int16_t> left;
+        std::vector<int16_t> samples;
         int16_t frame[2];
         while (in.read(reinterpret_cast<char*>(frame), sizeof frame))
-            left.push_back(frame[0]);
-        return left;
+            samples.push_back(frame[which]);
+        return samples;
     }
 
     static long framesOf(const std::vector<int16_t>& samples, int16_t amplitude)
@@ -135,6 +142,31 @@ TEST_F(SdlAudioBackendTest, ClipSamplesReachTheOutput)
     EXPECT_EQ(framesOf(samples, 6000), long(0.3 * rate));
     EXPECT_EQ(lastOf(samples, 6000) - firstOf(samples, 6000) + 1, long(0.3 * rate));
     EXPECT_EQ(alertsIn(samples), 0);
+}
+
+TEST_F(SdlAudioBackendTest, TheGamesOwnClipFormatIsConvertedToTheDeviceFormat)
+{
+    // The game's clips are mono at 22050 Hz: converted, a clip lasts as long, on both channels,
+    // and a steady level between the square wave's edges comes out at that level.
+    const double seconds = 0.4;
+    writeWav(dir / "mono.wav", 5000, seconds, 22050, 1);
+    {
+        cSdlAudioBackend audio;
+        audio.playFile((dir / "mono.wav").string(), {});
+    }
+    const auto left = channel(0);
+    const auto right = channel(1);
+    EXPECT_EQ(left, right);
+    const long first = std::find_if(left.begin(), left.end(), [](int16_t s) { return s != 0; }) - left.begin();
+    const long last = left.rend() - std::find_if(left.rbegin(), left.rend(), [](int16_t s) { return s != 0; }) - 1;
+    ASSERT_LT(first, long(left.size()));
+    EXPECT_NEAR(double(last - first + 1) / rate, seconds, 0.005);
+    // Within a few samples of the clip's level over most of it: only the edges are smoothed.
+    const long level = std::count_if(left.begin() + first, left.begin() + last, [](int16_t s) {
+        return std::abs(std::abs(int(s)) - 5000) <= 50;
+    });
+    EXPECT_GT(level, long(0.7 * seconds * rate));
+    EXPECT_EQ(alertsIn(left), 0);
 }
 
 TEST_F(SdlAudioBackendTest, SecondSoundCutsTheFirstShort)
@@ -213,23 +245,20 @@ TEST_F(SdlAudioBackendTest, WithoutAnAudioDeviceOrTheSoundLibrariesTheGameIsSile
     struct Case {
         const char* name;
         const char* driver; // SDL's audio driver
-        const char* sdl;    // null: the usual libraries
-        const char* mixer;
+        const char* sdl;    // null: the installed library
         const char* said;   // what the one message names
     };
     const Case cases[] = {
-        {"no audio device", "no-such-driver", nullptr, nullptr, ""},
-        {"no SDL at all", "disk", "libtanvaro-no-such-sdl.so.0", "libtanvaro-no-such-mixer.so.0",
-         "libtanvaro-no-such-"},
-        {"SDL without its mixer", "disk", "libSDL2-2.0.so.0", "libtanvaro-no-such-mixer.so.0",
-         "libtanvaro-no-such-mixer"},
+        {"no audio device", "no-such-driver", nullptr, "no audio device"},
+        {"no SDL at all", "disk", "libtanvaro-no-such-sdl.so.0", "libtanvaro-no-such-sdl"},
+        {"a library that is not SDL", "disk", "libz.so.1", "SDL_SetHint"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         ::setenv("SDL_AUDIODRIVER", c.driver, 1);
         std::optional<cSdlAudioBackend> audio;
         if (c.sdl)
-            audio.emplace(c.sdl, c.mixer);
+            audio.emplace(c.sdl);
         else
             audio.emplace();
         ::testing::internal::CaptureStderr();

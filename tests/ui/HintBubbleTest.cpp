@@ -1,10 +1,14 @@
 #include "StackedSource.h"
 #include "UiTestSupport.h"
+#include "odds/cHintAdvisor.h"
+#include "table/DealRecord.h"
+#include "ui/DecisionRater.h"
 #include "ui/MainWindow.h"
 #include "ui/cAnnouncer.h"
 #include "ui/cHintBubble.h"
 
 #include <QAccessible>
+#include <QFile>
 #include <QPushButton>
 #include <QTest>
 
@@ -102,6 +106,58 @@ TEST_F(HintBubbleTest, F1ShowsTheBestPlayAndItsValuesUntilTheNextAction)
     pressKey(Qt::Key_Escape);
     EXPECT_FALSE(bubble->isVisible());
     EXPECT_TRUE(w.cmdStand->isEnabled()); // Escape took the bubble away and nothing else
+}
+
+// With the prepared file beside the pictures nothing is read or worked out until F1 asks; then the
+// file is read at once and the first hint comes with the key, with no "Working it out…".
+TEST_F(HintBubbleTest, WithThePreparedFileTheFirstHintComesAtOnce)
+{
+    ASSERT_TRUE(QFile::copy(QStringLiteral(TANVARO_HINT_DATA),
+                            cards.path(QString::fromUtf8(cHintAdvisor::preparedFileName()))));
+    MainWindow& w = start({"5s", "9h", "7d", "7c"});
+    QTest::qWait(cHintBubble::prepareDelayMs + 200);
+    EXPECT_FALSE(w.hintAdvisor()->ready()) << "nothing read before it is needed";
+    QTest::mouseClick(w.cmdPlay, Qt::LeftButton);
+    pressKey(Qt::Key_F1);
+    ASSERT_TRUE(bubble->isVisible());
+    EXPECT_TRUE(bubble->accessibleName().startsWith(QStringLiteral("Best: Hit   Stand \u2212")))
+        << bubble->accessibleName().toStdString();
+    EXPECT_TRUE(w.hintAdvisor()->ready());
+}
+
+// A prepared file damaged past its header is found out by the first F1: the data is worked out
+// instead, "Working it out…" meanwhile, and the hint follows.
+TEST_F(HintBubbleTest, WithADamagedFileTheHintIsWorkedOut)
+{
+    const QString copy = cards.path(QString::fromUtf8(cHintAdvisor::preparedFileName()));
+    ASSERT_TRUE(QFile::copy(QStringLiteral(TANVARO_HINT_DATA), copy));
+    QFile file(copy);
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+    file.seek(file.size() / 2);
+    const char flipped = static_cast<char>(~file.peek(1).at(0));
+    file.write(&flipped, 1);
+    file.close();
+
+    MainWindow& w = start({"5s", "9h", "7d", "7c"});
+    QTest::mouseClick(w.cmdPlay, Qt::LeftButton);
+    pressKey(Qt::Key_F1);
+    EXPECT_EQ(bubble->text(), QStringLiteral("Working it out\u2026"));
+    QTRY_VERIFY_WITH_TIMEOUT(bubble->accessibleName().startsWith(QStringLiteral("Best: Hit   ")), 60000);
+}
+
+// The record's rater and the hint share the window's advisor: prepared by the first rating (here
+// without a file, so worked out), F1 then answers at once.
+TEST_F(HintBubbleTest, TheRecordsRaterSharesTheHintsAdvisor)
+{
+    MainWindow& w = start({"5s", "9h", "7d", "7c"});
+    ASSERT_FALSE(w.hintAdvisor()->ready());
+    DealRecord deal;
+    DecisionRater::make(w.hintAdvisor())(deal);
+    EXPECT_TRUE(w.hintAdvisor()->ready());
+    QTest::mouseClick(w.cmdPlay, Qt::LeftButton);
+    pressKey(Qt::Key_F1);
+    EXPECT_TRUE(bubble->accessibleName().startsWith(QStringLiteral("Best: Hit")))
+        << bubble->accessibleName().toStdString();
 }
 
 // Between deals the key does nothing at all, and sets nothing working.

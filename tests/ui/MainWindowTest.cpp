@@ -3,6 +3,7 @@
 #include "table/cTableController.h"
 #include "ui/MainWindow.h"
 #include "ui/WindowLayout.h"
+#include "ui/cBuiltInPicture.h"
 #include "ui/cTableFrame.h"
 #include "ui/frmAbout.h"
 #include "ui/frmResetBalance.h"
@@ -12,6 +13,7 @@
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
 
@@ -180,6 +182,25 @@ TEST_F(MainWindowTest, FontsColoursAndStacking)
     const auto top = w.children();
     for (auto* frame : w.frmSmallHand)
         EXPECT_GT(top.indexOf(frame), top.indexOf(w.picBonus));
+}
+
+TEST_F(MainWindowTest, TheFirstFrameShowsTheFeltAndIsAnnouncedOnceWhenItIsOut)
+{
+    MainWindow& w = make();
+    QSignalSpy shown(&w, &MainWindow::firstFrameShown);
+    ASSERT_TRUE(w.Form_Load());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(shown.count(), 0) << "announced before the window was shown";
+    w.show();
+    ASSERT_TRUE(shown.wait(5000));
+    // The felt as built in, where no control covers it (between the title and the dealer's frame).
+    const QImage felt = cBuiltInPicture::image(cBuiltInPicture::Felt, 1);
+    const QImage drawn = w.grab().toImage();
+    for (QPoint p : {QPoint(5, 5), QPoint(400, 60), QPoint(20, 270)})
+        EXPECT_EQ(drawn.pixel(p), felt.pixel(p)) << p.x() << "," << p.y();
+    w.repaint();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(shown.count(), 1);
 }
 
 TEST_F(MainWindowTest, TabOrderFollowsTheTabNumbers)

@@ -10,8 +10,8 @@
 
 namespace {
 
-constexpr int kW = 141;
-constexpr int kH = 51;
+constexpr int kBannerW = 141;
+constexpr int kBannerH = 51;
 
 // The largest bold font, up to maxPixels, in which text fits the given width.
 QFont fitted(const QString& text, double width, int maxPixels, bool narrow)
@@ -72,15 +72,15 @@ const std::vector<cBannerPainter::Banner>& cBannerPainter::banners()
 
 QImage cBannerPainter::paint(const Banner& b, int scale)
 {
-    QImage image(kW * scale, kH * scale, QImage::Format_RGB32);
+    QImage image(kBannerW * scale, kBannerH * scale, QImage::Format_RGB32);
     image.fill(cCardPainter::tableGreen);
     QPainter p(&image);
     p.scale(scale, scale);
     p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::TextAntialiasing);
 
-    const QRectF shape(1, 1, kW - 2, kH - 2);
-    QLinearGradient fill(0, 0, 0, kH);
+    const QRectF shape(1, 1, kBannerW - 2, kBannerH - 2);
+    QLinearGradient fill(0, 0, 0, kBannerH);
     fill.setColorAt(0, b.top);
     fill.setColorAt(1, b.bottom);
     p.setPen(QPen(b.border, 2.0));
@@ -89,12 +89,12 @@ QImage cBannerPainter::paint(const Banner& b, int scale)
 
     const QColor shadow = b.text.lightness() > 128 ? QColor(0, 0, 0, 150) : QColor(255, 255, 255, 120);
     if (b.subline.isEmpty()) {
-        drawOutlinedText(p, fitted(b.headline, kW - 16, 28, false), QRectF(0, 2, kW, kH - 4),
+        drawOutlinedText(p, fitted(b.headline, kBannerW - 16, 28, false), QRectF(0, 2, kBannerW, kBannerH - 4),
                          b.headline, b.text, shadow);
     } else {
-        drawOutlinedText(p, fitted(b.headline, kW - 16, 24, false), QRectF(0, 2, kW, 30),
+        drawOutlinedText(p, fitted(b.headline, kBannerW - 16, 24, false), QRectF(0, 2, kBannerW, 30),
                          b.headline, b.text, shadow);
-        drawOutlinedText(p, fitted(b.subline, kW - 20, 11, false), QRectF(0, 31, kW, 15),
+        drawOutlinedText(p, fitted(b.subline, kBannerW - 20, 11, false), QRectF(0, 31, kBannerW, 15),
                          b.subline, b.text, shadow);
     }
     return image;

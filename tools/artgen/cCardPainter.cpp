@@ -11,8 +11,8 @@
 
 namespace {
 
-constexpr int kW = 93;
-constexpr int kH = 136;
+constexpr int kCardW = cCardPainter::largeWidth;
+constexpr int kCardH = cCardPainter::largeHeight;
 const QColor kPaper(255, 255, 255);
 const QColor kEdge(110, 110, 110);
 const QColor kInk(20, 20, 20);
@@ -100,7 +100,7 @@ void cCardPainter::paintIndex(QPainter& p, int value, int suit)
 void cCardPainter::paintPips(QPainter& p, int value, int suit)
 {
     // Columns and rows of the classic layouts; rows are fractions from the top pip to the bottom.
-    const double left = 29.5, centre = kW / 2.0, right = 63.5;
+    const double left = 29.5, centre = kCardW / 2.0, right = 63.5;
     const double top = 25, bottom = 111;
     struct Pip {
         double x;
@@ -305,9 +305,9 @@ void cCardPainter::paintCourt(QPainter& p, int value, int suit)
     for (int half = 0; half < 2; ++half) {
         p.save();
         if (half == 1) {
-            p.translate(kW / 2.0, kH / 2.0);
+            p.translate(kCardW / 2.0, kCardH / 2.0);
             p.rotate(180);
-            p.translate(-kW / 2.0, -kH / 2.0);
+            p.translate(-kCardW / 2.0, -kCardH / 2.0);
         }
         p.setClipRect(QRectF(18, 13, 57, 55));
         p.translate(18, 13);
@@ -323,22 +323,22 @@ void cCardPainter::paintCourt(QPainter& p, int value, int suit)
 
 QImage cCardPainter::large(int value, int suit, int scale)
 {
-    QImage image = blank(kW, kH, scale);
+    QImage image = blank(kCardW, kCardH, scale);
     QPainter p(&image);
     p.scale(scale, scale);
     p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::TextAntialiasing);
-    paintBlankCard(p, kW, kH, 6);
+    paintBlankCard(p, kCardW, kCardH, 6);
 
     if (value == 1)
-        drawSuit(p, suit, QPointF(kW / 2.0, kH / 2.0), suit == 3 ? 50 : 44);
+        drawSuit(p, suit, QPointF(kCardW / 2.0, kCardH / 2.0), suit == 3 ? 50 : 44);
     else if (value > 10)
         paintCourt(p, value, suit);
     else
         paintPips(p, value, suit);
 
     paintIndex(p, value, suit);
-    p.translate(kW, kH);
+    p.translate(kCardW, kCardH);
     p.rotate(180);
     paintIndex(p, value, suit);
     return image;
@@ -363,13 +363,13 @@ QImage cCardPainter::small(int value, int suit, int scale)
 
 QImage cCardPainter::back(int scale)
 {
-    QImage image = blank(kW, kH, scale);
+    QImage image = blank(kCardW, kCardH, scale);
     QPainter p(&image);
     p.scale(scale, scale);
     p.setRenderHint(QPainter::Antialiasing);
-    paintBlankCard(p, kW, kH, 6);
+    paintBlankCard(p, kCardW, kCardH, 6);
 
-    const QRectF field(5.5, 5.5, kW - 11, kH - 11);
+    const QRectF field(5.5, 5.5, kCardW - 11, kCardH - 11);
     const QColor navy(24, 44, 118);
     p.setPen(Qt::NoPen);
     p.setBrush(navy);
@@ -379,9 +379,9 @@ QImage cCardPainter::back(int scale)
     p.save();
     p.setClipRect(field.adjusted(1, 1, -1, -1));
     p.setPen(QPen(QColor(92, 124, 210), 1.0));
-    for (int d = -kH; d < kW + kH; d += 9) {
-        p.drawLine(QPointF(d, 0), QPointF(d + kH, kH));
-        p.drawLine(QPointF(d, 0), QPointF(d - kH, kH));
+    for (int d = -kCardH; d < kCardW + kCardH; d += 9) {
+        p.drawLine(QPointF(d, 0), QPointF(d + kCardH, kCardH));
+        p.drawLine(QPointF(d, 0), QPointF(d - kCardH, kCardH));
     }
     p.restore();
     p.setPen(QPen(kGold, 1.0));
@@ -389,7 +389,7 @@ QImage cCardPainter::back(int scale)
     p.drawRoundedRect(field.adjusted(2, 2, -2, -2), 2, 2);
 
     // A gold medallion with a white spade in the middle.
-    const QPointF centre(kW / 2.0, kH / 2.0);
+    const QPointF centre(kCardW / 2.0, kCardH / 2.0);
     p.setPen(QPen(kGold, 2.0));
     p.setBrush(navy);
     p.drawEllipse(centre, 22, 28);

@@ -11,6 +11,8 @@ class QPainter;
 class cCardPainter {
 public:
     static constexpr QRgb tableGreen = 0xff004c07; // red 0, green 76, blue 7
+    // A large card's size, in pixels of its place.
+    static constexpr int largeWidth = 93, largeHeight = 136;
 
     // Each picture at `scale` device pixels per pixel of its place: 1 for the plain set, 2 for the
     // "@2x" companions that high-resolution screens use. The shapes are drawn anew at that

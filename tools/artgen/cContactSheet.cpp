@@ -13,7 +13,6 @@ namespace {
 constexpr int kMargin = 12;
 constexpr int kGap = 6;
 constexpr int kLabel = 14;
-constexpr int kCardW = 93, kCardH = 136;
 constexpr int kSmallZoom = 3;
 
 bool load(const QString& path, QImage& out, QString* error)
@@ -33,11 +32,11 @@ QImage cContactSheet::build(const QString& cardsDir, QString* error)
 {
     BJ_utils::initDeck();
     const int cols = 13;
-    const int width = kMargin * 2 + cols * (kCardW + kGap);
-    const int largeRows = 4 * (kCardH + kLabel + kGap);
+    const int width = kMargin * 2 + cols * (cCardPainter::largeWidth + kGap);
+    const int largeRows = 4 * (cCardPainter::largeHeight + kLabel + kGap);
     const int smallRows = 4 * (33 * kSmallZoom + kLabel + kGap);
-    const int bannerRows = kCardH + kLabel + kGap;
-    const int doubleRows = 2 * kCardH + kLabel + kGap + 2 * 51 + kLabel;
+    const int bannerRows = cCardPainter::largeHeight + kLabel + kGap;
+    const int doubleRows = 2 * cCardPainter::largeHeight + kLabel + kGap + 2 * 51 + kLabel;
     const int height = kMargin * 2 + 4 * 22 + largeRows + smallRows + bannerRows + doubleRows;
 
     QImage sheet(width, height, QImage::Format_RGB32);
@@ -64,10 +63,10 @@ QImage cContactSheet::build(const QString& cardsDir, QString* error)
         QImage img;
         if (!load(cardsDir + "/" + name, img, error))
             return {};
-        const int x = kMargin + (i % cols) * (kCardW + kGap);
-        const int top = y + (i / cols) * (kCardH + kLabel + kGap);
+        const int x = kMargin + (i % cols) * (cCardPainter::largeWidth + kGap);
+        const int top = y + (i / cols) * (cCardPainter::largeHeight + kLabel + kGap);
         p.drawImage(x, top, img);
-        p.drawText(QRect(x, top + kCardH, kCardW, kLabel), Qt::AlignCenter, name);
+        p.drawText(QRect(x, top + cCardPainter::largeHeight, cCardPainter::largeWidth, kLabel), Qt::AlignCenter, name);
     }
     y += largeRows;
 
@@ -77,11 +76,11 @@ QImage cContactSheet::build(const QString& cardsDir, QString* error)
         QImage img;
         if (!load(cardsDir + "/small cards/" + name, img, error))
             return {};
-        const int x = kMargin + (i % cols) * (kCardW + kGap);
+        const int x = kMargin + (i % cols) * (cCardPainter::largeWidth + kGap);
         const int top = y + (i / cols) * (33 * kSmallZoom + kLabel + kGap);
         p.drawImage(QRect(x, top, 17 * kSmallZoom, 33 * kSmallZoom), img);
         p.drawImage(x + 17 * kSmallZoom + 8, top + 33 * kSmallZoom - 33, img);
-        p.drawText(QRect(x, top + 33 * kSmallZoom, kCardW, kLabel), Qt::AlignLeft | Qt::AlignVCenter, name);
+        p.drawText(QRect(x, top + 33 * kSmallZoom, cCardPainter::largeWidth, kLabel), Qt::AlignLeft | Qt::AlignVCenter, name);
     }
     y += smallRows;
 
@@ -90,9 +89,9 @@ QImage cContactSheet::build(const QString& cardsDir, QString* error)
     if (!load(cardsDir + "/back.gif", back, error))
         return {};
     p.drawImage(kMargin, y, back);
-    p.drawText(QRect(kMargin, y + kCardH, kCardW, kLabel), Qt::AlignCenter, QStringLiteral("back.gif"));
+    p.drawText(QRect(kMargin, y + cCardPainter::largeHeight, cCardPainter::largeWidth, kLabel), Qt::AlignCenter, QStringLiteral("back.gif"));
     const auto& banners = cBannerPainter::banners();
-    const int bx0 = kMargin + kCardW + 3 * kGap;
+    const int bx0 = kMargin + cCardPainter::largeWidth + 3 * kGap;
     const int bannerCols = (width - bx0 - kMargin) / (141 + kGap);
     for (size_t i = 0; i < banners.size(); ++i) {
         QImage img;
@@ -129,11 +128,11 @@ QImage cContactSheet::build(const QString& cardsDir, QString* error)
     for (int i = 0; i < shownLarge.size(); ++i) {
         QImage img;
         load(cardsDir + "/" + companion(shownLarge[i]), img, error);
-        const int x = kMargin + i * (2 * kCardW + kGap);
+        const int x = kMargin + i * (2 * cCardPainter::largeWidth + kGap);
         p.drawImage(x, y, img);
-        p.drawText(QRect(x, y + 2 * kCardH, 2 * kCardW, kLabel), Qt::AlignCenter, companion(shownLarge[i]));
+        p.drawText(QRect(x, y + 2 * cCardPainter::largeHeight, 2 * cCardPainter::largeWidth, kLabel), Qt::AlignCenter, companion(shownLarge[i]));
     }
-    y += 2 * kCardH + kLabel + kGap;
+    y += 2 * cCardPainter::largeHeight + kLabel + kGap;
     int x = kMargin;
     for (const QString& name : {QStringLiteral("7h.gif"), QStringLiteral("12c.gif")}) {
         QImage img;
