@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 #include <QString>
 
 #include <unistd.h>
@@ -27,10 +28,14 @@ Values readAll(cSettingsStore& store)
             store.readQuittingNumber()};
 }
 
-// The file holds `value` as a stored number, or `value` is the key's default.
+// The file holds `value` as a stored number (a hand-edited one perhaps with leading zeros, which
+// reading allows: "-0500" is -500), or `value` is the key's default.
 bool plausible(const QByteArray& file, int16_t value, int16_t defaultValue)
 {
-    return value == defaultValue || file.contains(cSettingsStore::toStoredText(value).toLatin1());
+    if (value == defaultValue || file.contains(cSettingsStore::toStoredText(value).toLatin1()))
+        return true;
+    const QRegularExpression padded(QStringLiteral("-0+%1(?![0-9])").arg(-int(value)));
+    return value < 0 && padded.match(QString::fromLatin1(file)).hasMatch();
 }
 
 [[noreturn]] void fail(const char* what)
