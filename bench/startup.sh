@@ -2,7 +2,8 @@
 # Start-up time: launch to first painted frame of the game window, beside a bare Qt window of the
 # same size, alternating runs under one Xvfb. Prints each run, the load average before and after,
 # and per program the median with its quartiles and extremes, and the median's ratio to the bare
-# window's.
+# window's. A second yardstick, the bare window with a line of text and a button, shows what any
+# window with text pays before the game's own work.
 #   bench/startup.sh [build folder = build-rb] [runs = 10] [other game program ...]
 # Other game programs (an earlier build's bin/tanvaro, say) take turns in the same runs, so that a
 # change is measured against what it replaced under the same load. SOUND_LEVEL=0 starts every
@@ -15,7 +16,7 @@ cd "$(dirname "$0")/.."
 dir=${1:-build-rb}
 runs=${2:-10}
 shift $(($# < 2 ? $# : 2))
-cmake --build "$dir" --target tanvaro tanvaro-bare-window tanvaro-first-paint >/dev/null
+cmake --build "$dir" --target tanvaro tanvaro-bare-window tanvaro-bare-text-window tanvaro-first-paint >/dev/null
 
 . bench/xvfb-session.sh
 . bench/stats.sh
@@ -24,8 +25,13 @@ if [ -n "${SOUND_LEVEL:-}" ]; then
     printf '[REGQRNX]\nFsound=%s\n' "$SOUND_LEVEL" >"$home/.config/Tanvaro/Runtime Certificate 64x.ini"
 fi
 
-programs=("$dir/bin/tanvaro" "$@" "$dir/bin/tanvaro-bare-window")
-declare -A painted
+# A game finds its pictures beside it; one copied elsewhere would start with a message about a
+# missing picture instead of the table, and be timed showing that.
+for p in "$dir/bin/tanvaro" "$@"; do
+    [ -d "$(dirname "$p")/Cards" ] || { echo "startup.sh: $p has no Cards folder beside it" >&2; exit 1; }
+done
+programs=("$dir/bin/tanvaro" "$@" "$dir/bin/tanvaro-bare-text-window" "$dir/bin/tanvaro-bare-window")
+declare -A painted mapped
 echo "load before: $(uptime)"
 echo "run  mapped/painted ms per program: ${programs[*]}"
 for ((i = 1; i <= runs; i++)); do
@@ -34,13 +40,22 @@ for ((i = 1; i <= runs; i++)); do
         t=$(run "$dir/bin/tanvaro-first-paint" "$p")
         line+=$(printf '  %-18s' "$t")
         painted[$p]+="${t#* } "
+        mapped[$p]+="${t%% *} "
     done
     echo "$line"
 done
 echo "load after:  $(uptime)"
 bare=$(echo ${painted[$dir/bin/tanvaro-bare-window]} | tr ' ' '\n' | median)
+text=$(echo ${painted[$dir/bin/tanvaro-bare-text-window]} | tr ' ' '\n' | median)
+bareMapped=$(echo ${mapped[$dir/bin/tanvaro-bare-window]} | tr ' ' '\n' | median)
 for p in "${programs[@]}"; do
     m=$(echo ${painted[$p]} | tr ' ' '\n' | median)
-    printf 'first paint %-45s %s, ratio %s\n' "$p" "$(echo ${painted[$p]} | tr ' ' '\n' | spread)" \
-        "$(awk "BEGIN {printf \"%.2f\", $m / $bare}")"
+    printf 'first paint %-45s %s, ratio %s (to the window with text %s)\n' "$p" \
+        "$(echo ${painted[$p]} | tr ' ' '\n' | spread)" \
+        "$(awk "BEGIN {printf \"%.2f\", $m / $bare}")" "$(awk "BEGIN {printf \"%.2f\", $m / $text}")"
+done
+for p in "${programs[@]}"; do
+    m=$(echo ${mapped[$p]} | tr ' ' '\n' | median)
+    printf 'mapped      %-45s %s, ratio %s\n' "$p" "$(echo ${mapped[$p]} | tr ' ' '\n' | spread)" \
+        "$(awk "BEGIN {printf \"%.2f\", $m / $bareMapped}")"
 done
