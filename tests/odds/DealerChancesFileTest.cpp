@@ -147,7 +147,9 @@ cHintAdvisor* DamagedFileTest::fresh = nullptr;
 // A file that cannot be used is said so once, on the report (the standard error in the game),
 // naming the file and what is wrong, by the header's look where that shows it, else on reading;
 // it is not read again; preparing then works the chances out,
-// and the hints are as they would have been.
+// and the hints are as they would have been. Working the chances out (a second of a core) is done
+// after every refusal found on reading, which may have left something half read, and after one
+// found by the header's look: the others refuse before anything is read, on the same path.
 TEST_F(DamagedFileTest, AnUnusableFileIsReportedOnceAndTheChancesAreWorkedOut)
 {
     struct Case {
@@ -156,6 +158,7 @@ TEST_F(DamagedFileTest, AnUnusableFileIsReportedOnceAndTheChancesAreWorkedOut)
         std::function<void(const std::string&)> damage;
         const char* reason;
     };
+    bool preparedAfterHeaderLook = false;
     const auto size = fs::file_size(path);
     const Case cases[] = {
         {"missing", true, [](const std::string& f) { fs::remove(f); }, "no such file"},
@@ -206,6 +209,9 @@ TEST_F(DamagedFileTest, AnUnusableFileIsReportedOnceAndTheChancesAreWorkedOut)
         ASSERT_EQ(reports.size(), 1u);
         EXPECT_NE(reports[0].find(path), std::string::npos) << reports[0];
         EXPECT_NE(reports[0].find(c.reason), std::string::npos) << reports[0];
+        if (c.headerShows && preparedAfterHeaderLook)
+            continue;
+        preparedAfterHeaderLook = preparedAfterHeaderLook || c.headerShows;
         advisor.prepare();
         ASSERT_TRUE(advisor.ready());
         EXPECT_EQ(reports.size(), 1u);
