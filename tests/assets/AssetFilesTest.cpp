@@ -249,8 +249,9 @@ TEST_F(AssetFiles, TheFirstFramesPicturesAreShownFromTheBuiltInPixelsWithoutDeco
             ASSERT_FALSE(image.isNull());
             EXPECT_EQ(image.size(), cBuiltInPicture::size(c.picture) * scale);
             EXPECT_EQ(image.format(), QImage::Format_RGB32);
-            if (QSysInfo::ByteOrder == QSysInfo::LittleEndian)
+            if (QSysInfo::ByteOrder == QSysInfo::LittleEndian) {
                 EXPECT_EQ(reinterpret_cast<const char*>(image.constBits()), bytes.data()) << "copied";
+            }
             const auto* first = reinterpret_cast<const uchar*>(bytes.data());
             EXPECT_EQ(image.pixel(0, 0), qRgb(first[2], first[1], first[0]));
             EXPECT_EQ(first[3], 255);
