@@ -105,15 +105,15 @@ bool cSdlAudioBackend::openDevice()
 std::optional<std::vector<uint8_t>> cSdlAudioBackend::read(const std::string& path)
 {
     SDL_RWops* file = sdl->rwFromFile(path.c_str(), "rb");
-    SDL_AudioSpec spec{};
+    SDL_AudioSpec wavFormat{};
     Uint8* samples = nullptr;
     Uint32 length = 0;
     // Frees `file` whatever it finds.
-    if (!file || !sdl->loadWavRw(file, 1, &spec, &samples, &length))
+    if (!file || !sdl->loadWavRw(file, 1, &wavFormat, &samples, &length))
         return std::nullopt;
     SDL_AudioCVT cvt{};
-    const int needed = sdl->buildAudioCvt(&cvt, spec.format, spec.channels, spec.freq, AUDIO_S16SYS,
-                                          channels, sampleRate);
+    const int needed = sdl->buildAudioCvt(&cvt, wavFormat.format, wavFormat.channels, wavFormat.freq,
+                                          AUDIO_S16SYS, channels, sampleRate);
     if (needed < 0) {
         sdl->freeWav(samples);
         return std::nullopt;
