@@ -33,6 +33,17 @@ def wait_for(what, condition, timeout=20.0, step=0.05):
 
 # --- Keys, through the XTest extension -------------------------------------------------------
 
+def end(process):
+    """Ends a started program: asked first, then killed if it has not gone in ten seconds."""
+    if process.poll() is None:
+        process.terminate()
+        try:
+            process.wait(timeout=10)
+        except subprocess.TimeoutExpired:
+            process.kill()
+            process.wait()
+
+
 class Keyboard:
     MODIFIERS = {"alt": "Alt_L", "shift": "Shift_L", "ctrl": "Control_L"}
 
@@ -104,13 +115,7 @@ class Table:
                         lambda: next((w for w in self.windows() if w.name == name), None))
 
     def close(self):
-        if self.process.poll() is None:
-            self.process.terminate()
-            try:
-                self.process.wait(timeout=10)
-            except subprocess.TimeoutExpired:
-                self.process.kill()
-                self.process.wait()
+        end(self.process)
 
 
 def walk(node):
@@ -208,13 +213,7 @@ class Orca:
         self.read = len(self.everything())
 
     def close(self):
-        if self.process.poll() is None:
-            self.process.terminate()
-            try:
-                self.process.wait(timeout=10)
-            except subprocess.TimeoutExpired:
-                self.process.kill()
-                self.process.wait()
+        end(self.process)
 
     def remove(self):
         subprocess.run(["rm", "-rf", self.home], check=False)
