@@ -1,6 +1,6 @@
 // tanvaro-rulebook: prints the rules of the table, as the README and the manual page carry them
 // (scripts/update-generated-docs.sh puts them there).
-#include "table/cRulebook.h"
+#include "text/cRulebookFormat.h"
 
 #include <cstdio>
 #include <string>
@@ -9,11 +9,11 @@ int main(int argc, char** argv)
 {
     const std::string format = argc == 2 ? argv[1] : "";
     if (format == "--markdown")
-        std::fputs(cRulebook::markdown().c_str(), stdout);
+        std::fputs(cRulebookFormat::markdown().toStdString().c_str(), stdout);
     else if (format == "--man")
-        std::fputs(cRulebook::man().c_str(), stdout);
+        std::fputs(cRulebookFormat::man().toStdString().c_str(), stdout);
     else if (format == "--html")
-        std::fputs(cRulebook::html().c_str(), stdout);
+        std::fputs(cRulebookFormat::html().toStdString().c_str(), stdout);
     else {
         std::fputs("usage: tanvaro-rulebook --markdown | --man | --html\n",
                    format == "--help" ? stdout : stderr);

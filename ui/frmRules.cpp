@@ -1,7 +1,7 @@
 #include "frmRules.h"
 
 #include "cWindowLook.h"
-#include "table/cRulebook.h"
+#include "text/cRulebookFormat.h"
 
 #include <QPushButton>
 #include <QTextBrowser>
@@ -39,7 +39,7 @@ frmRules::frmRules(QWidget* parent) : QDialog(parent)
     txtRules->setFocusPolicy(Qt::StrongFocus);
     // The caret lets the keyboard (and a screen reader following it) move by line.
     txtRules->setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
-    txtRules->setHtml(QString::fromStdString(cRulebook::html()));
+    txtRules->setHtml(cRulebookFormat::html());
 
     cmdClose = new QPushButton(QStringLiteral("&OK"), this);
     cmdClose->setObjectName(QStringLiteral("cmdClose"));

@@ -5,7 +5,7 @@
 class QPushButton;
 class QTextBrowser;
 
-// The whole rulebook (cRulebook), opened from the About window: one scrollable, read-only text a
+// The whole rulebook (cRulebook, with its example deals), opened from the About window: one scrollable, read-only text a
 // screen reader can read line by line, and an OK button. Escape closes it too.
 class frmRules : public QDialog {
     Q_OBJECT

@@ -1,5 +1,5 @@
 #include "UiTestSupport.h"
-#include "table/cRulebook.h"
+#include "text/cRulebook.h"
 #include "ui/cWindowLook.h"
 #include "ui/frmRules.h"
 
@@ -33,13 +33,17 @@ TEST_F(RulesWindow, ShowsTheWholeRulebookInTheWindowLooksFont)
     EXPECT_EQ(rules.windowTitle(), QStringLiteral("Rules"));
     const QString shown = rules.txtRules->toPlainText();
     for (const cRulebook::Section& section : cRulebook::sections()) {
-        EXPECT_TRUE(shown.contains(QString::fromStdString(section.title))) << section.title;
+        EXPECT_TRUE(shown.contains(section.title)) << section.title.toStdString();
         for (const auto& block : section.blocks) {
-            for (const auto& item : block.items)
-                EXPECT_TRUE(shown.contains(QString::fromStdString(item))) << item;
+            for (const auto& item : block.items) {
+                EXPECT_TRUE(shown.contains(item.text)) << item.text.toStdString();
+                // Each rule's example deals are shown under it.
+                for (const auto& example : item.examples)
+                    EXPECT_TRUE(shown.contains(example.words())) << example.words().toStdString();
+            }
             for (const auto& row : block.rows)
                 for (const auto& cell : row)
-                    EXPECT_TRUE(shown.contains(QString::fromStdString(cell))) << cell;
+                    EXPECT_TRUE(shown.contains(cell)) << cell.toStdString();
         }
     }
     const QFont font = rules.txtRules->document()->defaultFont();
@@ -79,7 +83,7 @@ TEST_F(RulesWindow, AScreenReaderReadsItLineByLine)
     int start = -1, end = -1;
     const QString first = lines->textAtOffset(0, QAccessible::LineBoundary, &start, &end);
     EXPECT_EQ(start, 0);
-    EXPECT_TRUE(first.startsWith(QString::fromStdString(cRulebook::sections().front().title)))
+    EXPECT_TRUE(first.startsWith(cRulebook::sections().front().title))
         << first.toStdString();
 }
 
