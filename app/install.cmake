@@ -40,7 +40,7 @@ install(FILES ${compressed}/tanvaro.6.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man
 install(FILES ${compressed}/changelog.gz ${desktop}/copyright DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/tanvaro)
 
 # The Debian package: tanvaro_<version>_amd64.deb, its library dependencies worked out from the
-# program by dpkg-shlibdeps. On top come the fonts the window is set in, the two sound libraries,
+# program by dpkg-shlibdeps. On top come the fonts the window is set in, the sound library (SDL2),
 # which the program opens only when the first sound plays, and Qt's SQLite driver, a plugin the
 # record loads by name: all out of dpkg-shlibdeps' sight.
 set(CPACK_PACKAGE_NAME tanvaro)

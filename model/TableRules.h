@@ -115,10 +115,13 @@ inline constexpr int softAceExtra = 10;
 constexpr bool countsSoft(int hard, bool ace) { return ace && hard + softAceExtra <= blackjackTotal; }
 constexpr int bestTotal(int hard, bool ace) { return countsSoft(hard, ace) ? hard + softAceExtra : hard; }
 
-// Whether the dealer draws another card on `total` (soft: an ace counts 11 in it).
-constexpr bool dealerDraws(int total, bool soft)
+// A soft 17: a total of 17 reached only by counting an ace as 11 (soft: an ace counts 11 in it).
+constexpr bool isSoft17(int total, bool soft) { return soft && total == dealerStandsFrom; }
+
+// Whether the dealer draws another card on `total`.
+constexpr bool dealerDraws(int total, bool soft17)
 {
-    return total < dealerStandsFrom || (dealerHitsSoft17 && soft && total == dealerStandsFrom);
+    return total < dealerStandsFrom || (dealerHitsSoft17 && soft17);
 }
 
 // How a finished hand of `total` fares against the dealer's final `dealerTotal`: a bust loses, a

@@ -37,6 +37,8 @@ public:
     }
     // An ace counts 11 in the total.
     bool isSoft() const { return TableRules::countsSoft(hard, aces > 0); }
+    // 17 only by counting an ace as 11 (ace and six; not ace, six and king): the dealer draws on it.
+    bool isSoft17() const { return TableRules::isSoft17(handValue(), isSoft()); }
     // The hand's bonus, None unless it is an unsplit, undoubled 21 made in a special way.
     TableRules::BonusKind bonusKind() const;
     // The bonus's name ("777spades"), empty for none.

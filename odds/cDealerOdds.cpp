@@ -14,9 +14,9 @@ struct Draw {
             result[cDealerOdds::bust] += p;
             return;
         }
-        const bool soft = TableRules::countsSoft(hard, ace);
         const int value = TableRules::bestTotal(hard, ace);
-        if (!TableRules::dealerDraws(value, soft)) {
+        const bool soft17 = TableRules::isSoft17(value, TableRules::countsSoft(hard, ace));
+        if (!TableRules::dealerDraws(value, soft17)) {
             result[cDealerOdds::index(value)] += p;
             return;
         }

@@ -6,8 +6,9 @@
 #include <string>
 #include <vector>
 
-// The hint for one decision: the expected net return of every action the table offers, per
-// credit of the hand's bet, and the best of them. Insurance, a side stake, has its own value.
+// The hint for one decision: the expected net (return less stake) of every action the table
+// offers, per credit of the hand's bet, and the best of them. Insurance, a side stake, has its own
+// value.
 class cHint {
 public:
     struct Entry {

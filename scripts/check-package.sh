@@ -38,7 +38,7 @@ version=$(sed -n 's/^project(Tanvaro VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)
 deb="$dir/tanvaro_${version}_amd64.deb"
 [ -f "$deb" ] || { echo "no $deb"; exit 1; }
 dpkg-deb --field "$deb" Package Version Section Depends
-# The sound libraries are opened by name at run time; the package must bring them.
+# The sound library (SDL2) is opened by name at run time; the package must bring it.
 libraries=$(sed -n 's/.*File = "\(lib[^"]*\)".*/\1/p' sound/cSdlLibrary.h)
 [ -n "$libraries" ] || { echo "check-package: no library names found in sound/cSdlLibrary.h"; exit 1; }
 for library in $libraries; do

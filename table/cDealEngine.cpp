@@ -437,7 +437,7 @@ void cDealEngine::dealerPlays()
     int16_t slot = 2;
     for (;;) {
         const int16_t total = dealerHand.handValue();
-        if (!R::dealerDraws(total, dealerHand.isSoft())) {
+        if (!R::dealerDraws(total, dealerHand.isSoft17())) {
             record(DealEventKind::DealerStands).total = total;
             return;
         }

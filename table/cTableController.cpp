@@ -282,8 +282,8 @@ void cTableController::showEvent(const DealEvent& e)
         showSettlement(e);
         break;
     case DealEventKind::UnheldReturn:
-        // Said once the deal is over, so the player knows why the balance did not move with the
-        // win.
+        // Said once the deal is over, so the player knows why the balance did not take the whole
+        // return.
         host.messageBox("Your balance is at the table's limit of " +
                         text(R::creditsMax) + " credits, so " +
                         text(e.amount) + " credits of this deal's return could not be added to it.");

@@ -136,7 +136,7 @@ std::string cTableNarrator::afterAction(Action action, const cDealEngine& deal)
         add(text, "Dealer shows " + cardName(dealer.getCard(2)) + ".");
         if (outcome == HandOutcome::Blackjack) {
             add(text, "Dealer had " + dealerOpening(dealer) + ".");
-            add(text, "Blackjack pays " + num(deal.getLastWin()) + ".");
+            add(text, "Blackjack returns " + num(deal.getLastWin()) + ".");
             add(text, "Balance " + num(deal.getCredits()) + ".");
         } else if (outcome == HandOutcome::BlackjackTie) {
             add(text, "Dealer has " + dealerOpening(dealer) + ", blackjack too: your bet back, " +
@@ -231,14 +231,14 @@ std::string cTableNarrator::describeEvents(const cDealEngine& deal, bool dealSta
             break;
         case DealEventKind::InsuranceWon:
             lostToBlackjack = false;
-            add(text, "Insurance pays " + num(e.amount) + ".");
+            add(text, "Insurance returns " + num(e.amount) + ".");
             balance = "Balance " + num(deal.getCredits()) + ".";
             break;
         case DealEventKind::HandSettled: {
             const std::string who = splitDeal ? handLabel(handNumber) : "You";
             switch (e.outcome) {
             case HandOutcome::Win:
-                add(text, who + (splitDeal ? " wins " : " win ") + num(e.amount) + ".");
+                add(text, who + (splitDeal ? " wins, " : " win, ") + num(e.amount) + " back.");
                 break;
             case HandOutcome::Push:
                 add(text, (splitDeal ? who + " pushes" : std::string("Push")) + ", " +
@@ -248,12 +248,12 @@ std::string cTableNarrator::describeEvents(const cDealEngine& deal, bool dealSta
                 add(text, who + (splitDeal ? " loses." : " lose."));
                 break;
             case HandOutcome::Bonus:
-                add(text, "Bonus hand: " + std::string(bonusName(e.bonus)) + ", pays " +
+                add(text, "Bonus hand: " + std::string(bonusName(e.bonus)) + ", returns " +
                               num(e.amount) + ".");
                 break;
             case HandOutcome::SevensAgainstSeven:
                 add(text, "Prize! " + std::string(bonusName(e.bonus)) +
-                              " against the dealer's seven pays " + num(e.amount) + ".");
+                              " against the dealer's seven returns " + num(e.amount) + ".");
                 break;
             default: // a bust was said as the card came
                 break;
@@ -263,7 +263,7 @@ std::string cTableNarrator::describeEvents(const cDealEngine& deal, bool dealSta
         case DealEventKind::FrameSettled: {
             const std::string who = handLabel(e.slot + 1);
             switch (e.outcome) {
-            case HandOutcome::Win: add(text, who + " wins " + num(e.amount) + "."); break;
+            case HandOutcome::Win: add(text, who + " wins, " + num(e.amount) + " back."); break;
             case HandOutcome::Push: add(text, who + " pushes, " + num(e.amount) + " back."); break;
             case HandOutcome::Busted: add(text, who + " busted."); break;
             default: add(text, who + " loses."); break;

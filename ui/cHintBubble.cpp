@@ -136,7 +136,8 @@ void cHintBubble::ask()
     }
     waiting = false;
     if (const auto hint = advisor->advise(*position))
-        present(QString::fromStdString(hint->text()));
+        present(QString::fromStdString(hint->text()),
+                tr("Expected net per credit of the hand's bet"));
 }
 
 void cHintBubble::dismiss()
@@ -147,7 +148,7 @@ void cHintBubble::dismiss()
     hide();
 }
 
-void cHintBubble::present(const QString& text)
+void cHintBubble::present(const QString& text, const QString& note)
 {
     spoken = text;
     // The best play on the first line, the values under it.
@@ -158,8 +159,11 @@ void cHintBubble::present(const QString& text)
     // An action and its value stay together on a line.
     static const QRegularExpression valueSpace(QStringLiteral(" (?=[\u2212+0-9])"));
     shown.replace(valueSpace, QStringLiteral("\u00a0"));
+    if (!note.isEmpty())
+        shown += QLatin1Char('\n') + note;
     setText(shown);
     setAccessibleName(text);
+    setAccessibleDescription(note);
 
     // As wide as the longest line, up to a limit past which it wraps between actions.
     const QFontMetrics metrics(font());

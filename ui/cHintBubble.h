@@ -12,9 +12,11 @@ class QShortcut;
 class QTimer;
 
 // The hint at the table: F1 at any decision shows a small bubble above the action buttons naming
-// the best play and the expected return of every action on offer; the next button pressed, or
-// Escape, takes it away. Screen readers get the same text as the bubble's name, announced as an
-// alert, or through the announcer the window gives it. Between deals the key does nothing.
+// the best play and the expected net of every action on offer (return less stake, per credit of
+// the hand's bet), with a line under them that says so; the next button pressed, or Escape, takes
+// it away. Screen readers get the same text as the bubble's name, announced as an alert, or
+// through the announcer the window gives it, and the line under it as its description. Between
+// deals the key does nothing.
 //
 // The advisor reads its prepared data when the key is first pressed, within the frame. Without a
 // usable file the data is worked out on a thread of its own, started a moment after the window is
@@ -48,7 +50,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void present(const QString& text);
+    // `note` is shown under `text` and given as the description, not spoken with the alert.
+    void present(const QString& text, const QString& note = {});
     void checkReady();
 
     QWidget& window;

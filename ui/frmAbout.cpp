@@ -8,7 +8,6 @@
 #include <QLabel>
 #include <QPushButton>
 
-#include <numeric>
 #include <vector>
 
 namespace {
@@ -20,12 +19,12 @@ struct AboutLabel {
     enum Look { Default, Title, Version, Heading, Teal } look;
 };
 
-// A win on top of the stake as odds: a blackjack's return of 2.5 times the stake wins "3:2".
-QString oddsOf(TableRules::Return r)
+// A return as a multiple of the stake, stake included: "2.5" for a blackjack. Odds such as 3:2
+// would count only what comes on top of the stake.
+QString timesOf(TableRules::Return r)
 {
-    const int won = r.halves - TableRules::pushReturn.halves;
-    const int common = std::gcd(won, 2);
-    return QStringLiteral("%1:%2").arg(won / common).arg(2 / common);
+    return r.halves % 2 == 0 ? QString::number(r.halves / 2)
+                             : QStringLiteral("%1.5").arg(r.halves / 2);
 }
 
 // The lines that state a rule or an amount take it from the rules table.
@@ -37,8 +36,9 @@ std::vector<AboutLabel> aboutLabels()
     static_assert(sevensAgainstSeven.hand == BonusKind::SevenSevenSevenSuited &&
                   sevensAgainstSeven.dealerUpCard == Rank::Seven);
     const auto& prize = sevensAgainstSeven;
-    const QString blackjack = QStringLiteral("Blackjack pays %1, but ties a dealer blackjack.")
-                                  .arg(oddsOf(blackjackReturn));
+    const QString blackjack =
+        QStringLiteral("Blackjack returns %1 \u00d7 bet, but ties a dealer blackjack.")
+            .arg(timesOf(blackjackReturn));
     const QString prizes = QStringLiteral("%1 credits on bets of %2-%3, %4 on bets of %5 or more.")
                                .arg(prize.smallPrize)
                                .arg(minBet)

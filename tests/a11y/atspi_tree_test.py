@@ -90,7 +90,7 @@ def main(program, cards):
             expect_named(w, "image", card)
         expect(len(find(w, "image", "face-down card")) == 1, "the hole card stays face down")
         keys.press("alt+s")
-        announced(table, "Dealer has Nine of spades and King of diamonds, 19. You win 20. "
+        announced(table, "Dealer has Nine of spades and King of diamonds, 19. You win, 20 back. "
                          "Balance 1010.")
         for name in ["Dealer's total: 19", "Last win: 20", "Balance: 1010"]:
             expect_named(w, "label", name)

@@ -108,7 +108,7 @@ def checked_run(program, cards):
                                      "On offer: Hit, Stand and Double Down.")
         press(orca, keys, "alt+h", told="King of diamonds, 20.")
         press(orca, keys, "alt+s", told="Dealer has King of spades and Nine of diamonds, 19. "
-                                        "Hand 2 wins 20. Hand 1 wins 20. Balance 1010.")
+                                        "Hand 2 wins, 20 back. Hand 1 wins, 20 back. Balance 1010.")
 
         # A new balance near the limit, then a win the balance cannot hold: the message box is
         # spoken as it opens, the deal's news once it is closed.
@@ -123,7 +123,7 @@ def checked_run(program, cards):
                  "deal's return could not be added to it.")
         press(orca, keys, "alt+s", also=[limit])
         press(orca, keys, "Return", told="Dealer has Nine of spades and King of diamonds, 19. "
-                                         "You win 20. Balance 32767.")
+                                         "You win, 20 back. Balance 32767.")
         print("Orca heard the table as it should")
     finally:
         if table:

@@ -56,7 +56,7 @@ TEST(Narrator, EachActionIsToldInOneSentence)
                          "diamonds. On offer: Surrender."},
           {Action::Hit, "Nine of hearts, 18."},
           {Action::Stand, "Dealer has Six of spades and King of diamonds, 16. Draws Queen of "
-                          "spades, 26. Dealer busts. You win 20. Balance 1010."}}},
+                          "spades, 26. Dealer busts. You win, 20 back. Balance 1010."}}},
         {"an ace up offers insurance; a bust ends the deal with the hole card turned",
          {"9c", "13h", "1s", "6h", "12d"},
          {{Action::Play, "You have King of hearts and Six of hearts, 16. Dealer shows Ace of "
@@ -67,13 +67,13 @@ TEST(Narrator, EachActionIsToldInOneSentence)
          {"9c", "1h", "7s", "13c"},
          {{Action::Play, "You have Ace of hearts and King of clubs: blackjack! Dealer shows "
                          "Seven of spades. Dealer had Nine of clubs and Seven of spades. "
-                         "Blackjack pays 25. Balance 1015."}}},
+                         "Blackjack returns 25. Balance 1015."}}},
         {"insurance against a dealer blackjack pays the bet back",
          {"13c", "9h", "1s", "8h"},
          {{Action::Play, "You have Nine of hearts and Eight of hearts, 17. Dealer shows Ace of "
                          "spades. On offer: Insurance and Surrender."},
           {Action::Insurance, "Insurance taken, bet 15. Dealer has blackjack, King of clubs and "
-                              "Ace of spades. Insurance pays 10. Balance 995."}}},
+                              "Ace of spades. Insurance returns 10. Balance 995."}}},
         {"insurance lost, then the peek is over and the hand plays on",
          {"9c", "9h", "1s", "8h"},
          {{Action::Play, "You have Nine of hearts and Eight of hearts, 17. Dealer shows Ace of "
@@ -91,7 +91,7 @@ TEST(Narrator, EachActionIsToldInOneSentence)
          {{Action::Play, "You have Five of hearts and Six of clubs, 11. Dealer shows Nine of "
                          "diamonds. On offer: Surrender."},
           {Action::DoubleDown, "Doubled down, bet 20. King of hearts, 21. Dealer has King of "
-                               "spades and Nine of diamonds, 19. You win 40. Balance 1020."}}},
+                               "spades and Nine of diamonds, 19. You win, 40 back. Balance 1020."}}},
         {"surrender returns half",
          {"13s", "13h", "9d", "6c"},
          {{Action::Play, "You have King of hearts and Six of clubs, 16. Dealer shows Nine of "
@@ -106,20 +106,20 @@ TEST(Narrator, EachActionIsToldInOneSentence)
           {Action::Hit, "King of hearts, 21. Hand 1 stands on 21. Hand 2: Eight of hearts and "
                         "Two of hearts, 10."},
           {Action::Hit, "King of diamonds, 20."},
-          {Action::Stand, "Dealer has King of spades and Nine of diamonds, 19. Hand 2 wins 20. "
-                          "Hand 1 wins 20. Balance 1020."}}},
-        {"a bonus hand is named with what it pays",
+          {Action::Stand, "Dealer has King of spades and Nine of diamonds, 19. "
+                          "Hand 2 wins, 20 back. Hand 1 wins, 20 back. Balance 1020."}}},
+        {"a bonus hand is named with what it returns",
          {"13s", "6h", "9d", "7h", "8h"},
          {{Action::Play, "You have Six of hearts and Seven of hearts, 13. Dealer shows Nine of "
                          "diamonds. On offer: Surrender."},
           {Action::Hit, "Eight of hearts, 21. Dealer has King of spades and Nine of diamonds, "
-                        "19. Bonus hand: suited 6-7-8, pays 20. Balance 1010."}}},
+                        "19. Bonus hand: suited 6-7-8, returns 20. Balance 1010."}}},
         {"the prize for a suited 7-7-7 against the dealer's seven",
          {"13s", "7h", "7d", "7h", "7h"},
          {{Action::Play, "You have Seven of hearts and Seven of hearts, 14. Dealer shows Seven of "
                          "diamonds. On offer: Split and Surrender."},
           {Action::Hit, "Seven of hearts, 21. Dealer has King of spades and Seven of diamonds, "
-                        "17. Prize! suited 7-7-7 against the dealer's seven pays 1000. "
+                        "17. Prize! suited 7-7-7 against the dealer's seven returns 1000. "
                         "Balance 1990."}}},
     };
     for (const TellCase& c : cases) {

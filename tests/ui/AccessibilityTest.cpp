@@ -273,7 +273,7 @@ TEST_F(Accessibility, EachActionIsAnnouncedOnceByANotificationNobodySees)
          "You have King of hearts and Queen of clubs, 20. Dealer shows King of diamonds. On "
          "offer: Surrender."},
         {[&] { click(w.cmdStand); },
-         "Dealer has Nine of spades and King of diamonds, 19. You win 20. Balance 1010."},
+         "Dealer has Nine of spades and King of diamonds, 19. You win, 20 back. Balance 1010."},
         {[&] { QTest::keyClick(&w, Qt::Key_F2); }, "Between deals. Bet 10. Balance 1010."},
         {[&] { click(w.cmdSpeed); }, "Dealer speed: slow."},
         {[&] { click(w.cmdBetUp); }, "Bet 15."},

@@ -78,7 +78,10 @@ TEST_F(HintBubbleTest, F1ShowsTheBestPlayAndItsValuesUntilTheNextAction)
     shown.replace(QStringLiteral("Hit \u2212"), QStringLiteral("Hit\u00a0\u2212"));
     shown.replace(QStringLiteral("Double \u2212"), QStringLiteral("Double\u00a0\u2212"));
     shown.replace(QStringLiteral("Surrender \u2212"), QStringLiteral("Surrender\u00a0\u2212"));
-    EXPECT_EQ(bubble->text(), shown);
+    // Under the values, what they are; readers find it as the description, not in the alert.
+    const QString note = QStringLiteral("Expected net per credit of the hand's bet");
+    EXPECT_EQ(bubble->text(), shown + QLatin1Char('\n') + note);
+    EXPECT_EQ(bubble->accessibleDescription(), note);
     EXPECT_EQ(bubble->announcement(), spoken);
     EXPECT_EQ(w.announcer().lastAnnouncement(), spoken) << "readers hear it through the announcer";
 
