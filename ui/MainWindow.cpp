@@ -17,6 +17,7 @@
 #include "frmResetBalance.h"
 #include "frmStatistics.h"
 #include "model/BJ_utils.h"
+#include "odds/cBetFigures.h"
 #include "odds/cHintAdvisor.h"
 #include "table/ISettingsStore.h"
 #include "table/ISoundRequests.h"
@@ -405,6 +406,7 @@ void MainWindow::cmdStatistics_Click()
     if (!history)
         return;
     frmStatistics statistics(*history, showMessage, this);
+    statistics.readBetFigures(QDir(assets).filePath(QString::fromUtf8(cBetFigures::fileName())));
     statistics.refresh(); // before it shows, so it opens at the size its figures need
     statistics.exec();
 }
