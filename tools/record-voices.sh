@@ -100,22 +100,36 @@ record() {
     local pitch=$((32 + (index * 13) % 36))
     local speed=$((160 + (index * 11) % 36))
     local target="$out/$folder/$number.wav"
-    mkdir -p "$out/$folder"
+    [ -d "$out/$folder" ] || mkdir -p "$out/$folder"
 
     espeak-ng -b 1 -v "$voice" -p "$pitch" -s "$speed" -w "$work/raw.wav" "$text"
     # Trim the silence at both ends, level the voice, and resample to the clip format.
     sox -D "$work/raw.wav" "${sox_opts[@]}" "$work/speech.wav" \
         silence 1 0.02 0.4% reverse silence 1 0.02 0.4% reverse norm -2 pad 0.03 0.08
 
-    local intro=""
+    # The fanfares come in four forms, each made once and kept for the run: sox starts slowly, and
+    # making them anew for every clip took a quarter of the recording's time.
+    local intro="" notes key
     case "$folder/$number" in
-    "big win/"*) intro="$work/fanfare.wav"; fanfare 3 "$(awk -v i="$index" 'BEGIN{k[0]=1;k[1]=1.1225;k[2]=0.8909; print k[i%3]}')" "$intro" ;;
-    misc/[3-7]) intro="$work/fanfare.wav"; fanfare 5 1 "$intro" ;;
+    "big win/"*) notes=3; key=$((index % 3)) ;;
+    misc/[3-7]) notes=5; key=x ;;
     esac
+    if [ -n "${notes:-}" ]; then
+        intro="$work/fanfare-$notes-$key.wav"
+        if [ ! -f "$intro" ]; then
+            case "$key" in
+            0) fanfare 3 1 "$intro" ;;
+            1) fanfare 3 1.1225 "$intro" ;;
+            2) fanfare 3 0.8909 "$intro" ;;
+            x) fanfare 5 1 "$intro" ;;
+            esac
+            duration "$intro" >"$intro.seconds"
+        fi
+    fi
 
     local room=$limit
     if [ -n "$intro" ]; then
-        room=$(awk -v l="$limit" -v f="$(duration "$intro")" 'BEGIN{print l - f}')
+        room=$(awk -v l="$limit" -v f="$(cat "$intro.seconds")" 'BEGIN{print l - f}')
     fi
     local spoken
     spoken=$(duration "$work/speech.wav")
