@@ -13,7 +13,14 @@ set(desktop ${CMAKE_CURRENT_LIST_DIR}/desktop)
 install(TARGETS tanvaro RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(DIRECTORY ${PROJECT_SOURCE_DIR}/assets/Cards ${PROJECT_SOURCE_DIR}/assets/Sounds
     DESTINATION ${CMAKE_INSTALL_DATADIR}/tanvaro
-    FILES_MATCHING PATTERN "*.gif" PATTERN "*.wav")
+    FILES_MATCHING PATTERN "*.gif" PATTERN "*.wav" REGEX "/Sounds/[a-z][a-z]$" EXCLUDE)
+# The other languages' voices, as the build recorded them.
+if(TANVARO_VOICES)
+    foreach(language IN LISTS TANVARO_VOICE_LANGUAGES)
+        install(DIRECTORY ${CMAKE_BINARY_DIR}/bin/Sounds/${language}
+            DESTINATION ${CMAKE_INSTALL_DATADIR}/tanvaro/Sounds FILES_MATCHING PATTERN "*.wav")
+    endforeach()
+endif()
 install(FILES ${TANVARO_HINT_DATA} ${TANVARO_BET_FIGURES} DESTINATION ${CMAKE_INSTALL_DATADIR}/tanvaro)
 install(FILES ${desktop}/${TANVARO_APP_ID}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES ${desktop}/${TANVARO_APP_ID}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)

@@ -153,14 +153,15 @@ TEST_F(AssetFiles, CardsAreDrawnOnTheTableGreenWithWhitePaper)
     EXPECT_EQ(small.pixel(0, 0) | 0xff000000u, green);
 }
 
-TEST_F(AssetFiles, EveryClipIsShortMonoPcmAt22050AndTheSetStaysSmall)
+// Every clip of the sound table in `sounds` (a "Sounds" folder or a language's folder in it) is
+// there, plain mono 16-bit PCM at 22050 Hz, and no longer than `seconds`; adds up their count
+// and bytes.
+static void checkClips(const QString& sounds, double seconds, int& count, qint64& total)
 {
-    qint64 total = 0;
-    int count = 0;
     for (const SoundCategory& category : soundCategories) {
         const QString folder = QString::fromUtf8(category.folder.data(), category.folder.size());
         for (int n = category.firstClip; n < category.firstClip + category.clips; ++n) {
-            const QString path = QStringLiteral("%1/Sounds/%2/%3.wav").arg(sourceAssets(), folder).arg(n);
+            const QString path = QStringLiteral("%1/%2/%3.wav").arg(sounds, folder).arg(n);
             SCOPED_TRACE(path.toStdString());
             QFile file(path);
             ASSERT_TRUE(file.open(QIODevice::ReadOnly));
@@ -175,12 +176,37 @@ TEST_F(AssetFiles, EveryClipIsShortMonoPcmAt22050AndTheSetStaysSmall)
             EXPECT_EQ(f.bits, 16);
             ASSERT_TRUE(f.hasData);
             EXPECT_GT(f.dataBytes, 0u);
-            EXPECT_LE(f.dataBytes / (22050.0 * 2), 4.0);
+            EXPECT_LE(f.dataBytes / (22050.0 * 2), seconds);
         }
     }
+}
+
+TEST_F(AssetFiles, EveryClipIsShortMonoPcmAt22050AndTheSetStaysSmall)
+{
+    qint64 total = 0;
+    int count = 0;
+    checkClips(sourceAssets() + "/Sounds", 4.0, count, total);
     EXPECT_EQ(count, 267);
     EXPECT_LT(total, 25 * 1000 * 1000);
 }
+
+#ifdef TANVARO_VOICE_LANGUAGES
+// The build's recording of each other language: a clip for every English one, in the same form,
+// each under 3.9 s with its fanfare.
+TEST_F(AssetFiles, EveryLanguageHasEveryClipAsShortAsEnglish)
+{
+    const QStringList languages = QStringLiteral(TANVARO_VOICE_LANGUAGES).split(u',');
+    ASSERT_FALSE(languages.isEmpty());
+    for (const QString& language : languages) {
+        SCOPED_TRACE(language.toStdString());
+        qint64 total = 0;
+        int count = 0;
+        checkClips(QStringLiteral(TANVARO_BUILT_SOUNDS) + "/" + language, 3.9, count, total);
+        EXPECT_EQ(count, 267);
+        EXPECT_LT(total, 25 * 1000 * 1000);
+    }
+}
+#endif
 
 TEST_F(AssetFiles, WindowPicturesAreBuiltInAtTheirSizes)
 {
