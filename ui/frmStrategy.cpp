@@ -160,6 +160,7 @@ frmStrategy::frmStrategy(const QString& chartFile, MessageFn message, QWidget* p
     all->addWidget(txtNotes, 1);
     all->addLayout(bottom);
 
+    cboBet->setCurrentIndex(cboBet->findData(comparedBet));
     connect(cboBet, &QComboBox::currentIndexChanged, this, [this] { fill(); });
     connect(chkCoach, &QCheckBox::toggled, this, &frmStrategy::coachToggled);
     connect(cmdSavePdf, &QPushButton::clicked, this, &frmStrategy::cmdSavePdf_Click);
@@ -176,7 +177,7 @@ frmStrategy::frmStrategy(const QString& chartFile, MessageFn message, QWidget* p
                "the game puts it back.")
                 .arg(chartFile, QString::fromStdString(error)));
     }
-    showBet(comparedBet);
+    fill();
 }
 
 const cStrategyChart* frmStrategy::chartOf(int bet) const
@@ -200,11 +201,7 @@ int frmStrategy::shownBet() const
 void frmStrategy::showBet(int bet)
 {
     const int index = cboBet->findData(bet);
-    if (index < 0)
-        return;
-    if (index == cboBet->currentIndex())
-        fill();
-    else
+    if (index >= 0 && index != cboBet->currentIndex())
         cboBet->setCurrentIndex(index); // fills
 }
 
