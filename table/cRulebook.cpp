@@ -378,6 +378,7 @@ std::vector<cRulebook::Section> cRulebook::sections()
     }
     keyed.push_back("Alt+A About (and from it these rules)");
     keyed.push_back("Alt+T Statistics (your record of every deal)");
+    keyed.push_back("Alt+G Strategy (the best play of every hand at any bet, and the coach)");
     book.push_back({"Keys",
         {list({"Alt with the underlined letter presses a button: " + joined(keyed) + ". " +
                    capitalised(joined(unkeyed)) + " have no letter: reach them with Tab.",
@@ -385,7 +386,9 @@ std::vector<cRulebook::Section> cRulebook::sections()
                    "that has the focus.",
                "F1, while a hand is in play, shows the best play and what each action on offer "
                    "is worth; Escape or the next button takes it away.",
-               "F2 reads the whole table aloud (for screen readers)."})}});
+               "F2 reads the whole table aloud (for screen readers).",
+               "F3 turns the coach on or off: while it is on, a play that is not the best is held "
+                   "back and the Coach window asks whether to make the best play instead."})}});
     return book;
 }
 
