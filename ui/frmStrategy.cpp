@@ -125,8 +125,7 @@ frmStrategy::frmStrategy(const QString& chartFile, MessageFn message, QWidget* p
     auto* top = new QHBoxLayout;
     top->addWidget(lblBet);
     top->addWidget(cboBet);
-    top->addSpacing(12);
-    top->addWidget(lblLegend, 1);
+    top->addStretch(1);
     auto* heads = [this](QTableWidget* t, const QString& title) {
         auto* box = new QVBoxLayout;
         auto* label = new QLabel(title, this);
@@ -156,6 +155,7 @@ frmStrategy::frmStrategy(const QString& chartFile, MessageFn message, QWidget* p
     bottom->addWidget(cmdClose);
     auto* all = new QVBoxLayout(this);
     all->addLayout(top);
+    all->addWidget(lblLegend);
     all->addLayout(chartRow);
     all->addWidget(txtNotes, 1);
     all->addLayout(bottom);
