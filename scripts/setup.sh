@@ -15,7 +15,7 @@ game=(
 )
 everything_else=(
     git qt6-base-private-dev
-    libgif-dev
+    libgif-dev poppler-utils
     xvfb xauth x11-apps x11-utils
     appstream desktop-file-utils lintian dpkg-dev man-db
     libx11-dev libxtst-dev
