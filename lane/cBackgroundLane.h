@@ -10,6 +10,7 @@
 #include <map>
 #include <memory>
 
+class QSocketNotifier;
 class QThread;
 class cLaneWorker;
 
@@ -58,8 +59,11 @@ public:
 private:
     void deliver();
 
-    QThread* thread;
+    // The lane's thread wakes this one through an event counter (eventfd) watched here.
+    int wakeFd;
+    QSocketNotifier* wakeNotifier;
     cLaneWorker* worker;
+    QThread* thread;
     // The newest request of each kind, until its result is handed back or dropped.
     std::map<QString, std::shared_ptr<cLaneRequest>> latest;
     bool closed = false;
