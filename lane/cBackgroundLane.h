@@ -53,6 +53,10 @@ public:
     // Whether a request of `kind` is waiting or running, its result not yet handed back.
     bool pending(const QString& kind) const { return latest.count(kind) != 0; }
 
+    // Hands back now the results that are ready, without waiting for any other: for a caller
+    // about to do itself what it has asked the lane for.
+    void deliverReady() { deliver(); }
+
     void close();
     bool isClosed() const { return closed; }
 

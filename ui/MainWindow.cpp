@@ -200,6 +200,11 @@ MainWindow::MainWindow(ISettingsStore& store, ISoundRequests& sound, RandomSourc
         QFontDatabase::families();
         return QVariant();
     });
+    // The felt for the screen's scale is painted there too, beside the controls being built; the
+    // first frame takes it if it is ready and paints its own if not.
+    if (const qreal ratio = devicePixelRatioF(); !cTablePictures::hasFelt(ratio))
+        lane->post(QStringLiteral("felt"), [ratio] { return QVariant::fromValue(cTablePainter::felt(ratio)); },
+                   this, [ratio](const QVariant& felt) { cTablePictures::keepFelt(ratio, felt.value<QImage>()); });
     table = std::make_unique<cTableController>(std::move(random), *this, sound, store);
     inputFence = std::make_unique<cInputFence>();
     showMessage = [this](const QString& text) {
@@ -866,6 +871,8 @@ void MainWindow::paintEvent(QPaintEvent* event)
     const qreal ratio = devicePixelRatioF();
     if (ratio != payTableRatio)
         showPayTable();
+    if (!cTablePictures::hasFelt(ratio))
+        lane->deliverReady();
     const QImage& background = cTablePictures::felt(ratio);
     QPainter painter(this);
     // One rectangle of the changed region at a time. Clipped to a single rectangle the felt is

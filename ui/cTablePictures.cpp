@@ -16,12 +16,28 @@ const QImage& cached(std::map<qreal, QImage>& cache, qreal ratio, Paint paint)
     return found->second;
 }
 
+std::map<qreal, QImage>& felts()
+{
+    static std::map<qreal, QImage> cache;
+    return cache;
+}
+
 } // namespace
 
 const QImage& cTablePictures::felt(qreal ratio)
 {
-    static std::map<qreal, QImage> cache;
-    return cached(cache, ratio, &cTablePainter::felt);
+    return cached(felts(), ratio, &cTablePainter::felt);
+}
+
+bool cTablePictures::hasFelt(qreal ratio)
+{
+    return felts().count(ratio) != 0;
+}
+
+void cTablePictures::keepFelt(qreal ratio, const QImage& felt)
+{
+    if (!felt.isNull())
+        felts().emplace(ratio, felt);
 }
 
 const QImage& cTablePictures::payTable(qreal ratio)
