@@ -25,8 +25,9 @@ class cLaneWorker;
 // lane has closed. close() (also on destruction) cancels everything, stops the thread and joins
 // it; posts after it are dropped unrun.
 //
-// The thread runs below the window and the sounds (niceness 10 on Linux): nothing on it is in a
-// hurry, and on a busy machine the frames come first.
+// The thread runs below the window and the sounds (niceness 10 on Linux): nothing may wait for
+// it (what the first frame takes from it, the window paints itself if the lane is late), and on a
+// busy machine the frames come first.
 class cBackgroundLane : public QObject {
     Q_OBJECT
 public:
