@@ -13,7 +13,6 @@
 
 #include <array>
 #include <functional>
-#include <future>
 #include <map>
 #include <memory>
 #include <unordered_map>
@@ -23,6 +22,7 @@ enum class CoachPlay : uint8_t; // odds/cCoachJudge.h
 class cAnnouncer;
 class cCoach;
 class frmStrategy;
+class cBackgroundLane;
 class cHintAdvisor;
 class cHintBubble;
 class IDealHistory;
@@ -154,6 +154,7 @@ public slots:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override; // Form_Unload
     bool eventFilter(QObject* watched, QEvent* event) override;
     bool event(QEvent* event) override;
@@ -178,6 +179,7 @@ private:
     // Takes over the pictures decoded after the first frame, waiting for them if need be.
     void installPictures();
     void reportUnreadablePicture(const QString& error);
+    void showPayTable();
     QWidget* focusWidgetFor(FocusTarget target) const;
     // Speaks what a table action changed. After a dialog the sentence waits until the table is
     // the active window again, so the reader's own words for the return do not cut it short.
@@ -196,8 +198,9 @@ private:
     MessageFn showMessage;
     std::function<void()> onUnload;
 
-    std::future<void> fontsLoaded;
-    QImage background; // shares the built-in pixels
+    // The window's slow work, off this thread; closed with the window.
+    std::unique_ptr<cBackgroundLane> lane;
+    qreal payTableRatio = 0; // the device pixel ratio the pay table was painted at
     bool firstFramePainted = false;
     std::map<PictureRole, QPixmap> resultPictures;
     cCardManager cardManager;
