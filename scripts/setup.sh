@@ -14,7 +14,7 @@ game=(
 )
 everything_else=(
     git qt6-base-private-dev
-    libgif-dev espeak-ng sox
+    libgif-dev espeak-ng sox poppler-utils
     xvfb xauth x11-apps x11-utils
     appstream desktop-file-utils lintian dpkg-dev man-db
     libx11-dev libxtst-dev

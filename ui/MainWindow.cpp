@@ -5,6 +5,7 @@
 #include "cAnnouncer.h"
 #include "cAssetLocator.h"
 #include "cBuiltInPicture.h"
+#include "cCoach.h"
 #include "cCachedControlStyle.h"
 #include "cHintBubble.h"
 #include "cInputFence.h"
@@ -16,8 +17,10 @@
 #include "frmAbout.h"
 #include "frmResetBalance.h"
 #include "frmStatistics.h"
+#include "frmStrategy.h"
 #include "model/BJ_utils.h"
 #include "odds/cHintAdvisor.h"
+#include "odds/cStrategyChartFile.h"
 #include "table/ISettingsStore.h"
 #include "table/ISoundRequests.h"
 #include "table/cTableController.h"
@@ -221,6 +224,7 @@ MainWindow::MainWindow(ISettingsStore& store, ISoundRequests& sound, RandomSourc
     advisor = std::make_shared<cHintAdvisor>(
         QDir(assets).filePath(QString::fromUtf8(cHintAdvisor::preparedFileName())).toStdString());
     hint = new cHintBubble(*this, *table, *cmdHit, advisor);
+    coach = new cCoach(store, advisor, *this);
     addSpokenTable();
     applyControls();
 }
@@ -234,6 +238,14 @@ void MainWindow::addSpokenTable()
     auto* readAll = new QShortcut(QKeySequence(Qt::Key_F2), this);
     readAll->setContext(Qt::WindowShortcut);
     connect(readAll, &QShortcut::activated, this, &MainWindow::readTable);
+    auto* coachKey = new QShortcut(QKeySequence(Qt::Key_F3), this);
+    coachKey->setContext(Qt::WindowShortcut);
+    connect(coachKey, &QShortcut::activated, this, &MainWindow::toggleCoach);
+    connect(coach, &cCoach::switched, this, [this](bool on) {
+        if (strategy)
+            strategy->setCoach(on);
+        speak(on ? tr("Coach on") : tr("Coach off"));
+    });
     connect(cboPlaySounds, &QComboBox::activated, this, [this](int) {
         speak(cboPlaySounds->accessibleName() + QStringLiteral(": ") + cboPlaySounds->currentText());
     });
@@ -739,6 +751,8 @@ bool MainWindow::showResetBalanceDialog()
 void MainWindow::afterHandler()
 {
     applyControls();
+    if (strategy)
+        strategy->follow(table->engine());
     if (std::exchange(heldTheThread, false))
         inputFence->closeNow();
 }
@@ -751,12 +765,56 @@ void MainWindow::closeWindow()
 using Told = cTableNarrator::Action;
 
 void MainWindow::cmdPlay_Click() { table->cmdPlay_Click(); afterHandler(); tell(Told::Play); }
-void MainWindow::cmdHit_Click() { table->cmdHit_Click(); afterHandler(); tell(Told::Hit); }
-void MainWindow::cmdStand_Click() { table->cmdStand_Click(); afterHandler(); tell(Told::Stand); }
-void MainWindow::cmdDoubleDown_Click() { table->cmdDoubleDown_Click(); afterHandler(); tell(Told::DoubleDown); }
-void MainWindow::cmdSurrender_Click() { table->cmdSurrender_Click(); afterHandler(); tell(Told::Surrender); }
-void MainWindow::cmdSplit_Click() { table->cmdSplit_Click(); afterHandler(); tell(Told::Split); }
-void MainWindow::cmdInsurance_Click() { table->cmdInsurance_Click(); afterHandler(); tell(Told::Insurance); }
+void MainWindow::cmdHit_Click() { decide(CoachPlay::Hit); }
+void MainWindow::cmdStand_Click() { decide(CoachPlay::Stand); }
+void MainWindow::cmdDoubleDown_Click() { decide(CoachPlay::Double); }
+void MainWindow::cmdSurrender_Click() { decide(CoachPlay::Surrender); }
+void MainWindow::cmdSplit_Click() { decide(CoachPlay::Split); }
+void MainWindow::cmdInsurance_Click() { decide(CoachPlay::Insurance); }
+
+void MainWindow::decide(CoachPlay chosen)
+{
+    bool asked = false;
+    const auto made = coach->vet(chosen, table->engine(), asked);
+    if (asked)
+        dialogShown = true; // the news waits until the table is the active window again
+    if (made)
+        play(*made);
+}
+
+void MainWindow::play(CoachPlay made)
+{
+    switch (made) {
+    case CoachPlay::Hit: table->cmdHit_Click(); afterHandler(); tell(Told::Hit); break;
+    case CoachPlay::Stand: table->cmdStand_Click(); afterHandler(); tell(Told::Stand); break;
+    case CoachPlay::Double: table->cmdDoubleDown_Click(); afterHandler(); tell(Told::DoubleDown); break;
+    case CoachPlay::Surrender: table->cmdSurrender_Click(); afterHandler(); tell(Told::Surrender); break;
+    case CoachPlay::Split: table->cmdSplit_Click(); afterHandler(); tell(Told::Split); break;
+    case CoachPlay::Insurance: table->cmdInsurance_Click(); afterHandler(); tell(Told::Insurance); break;
+    }
+}
+
+void MainWindow::toggleCoach()
+{
+    coach->setOn(!coach->isOn());
+}
+
+void MainWindow::cmdStrategy_Click()
+{
+    if (!strategy) {
+        strategy = new frmStrategy(
+            QDir(assets).filePath(QString::fromUtf8(cStrategyChartFile::fileName())), showMessage, this);
+        strategy->setCoach(coach->isOn());
+        connect(strategy, &frmStrategy::coachToggled, coach, &cCoach::setOn);
+        // Beside the table, where the screen has room.
+        strategy->adjustSize();
+        strategy->move(frameGeometry().topRight() + QPoint(8, 0));
+    }
+    strategy->follow(table->engine());
+    strategy->show();
+    strategy->raise();
+    strategy->activateWindow();
+}
 void MainWindow::cmdBetUp_Click() { table->cmdBetUp_Click(); afterHandler(); tell(Told::BetUp); }
 void MainWindow::cmdBetDown_Click() { table->cmdBetDown_Click(); afterHandler(); tell(Told::BetDown); }
 void MainWindow::cmdReset_Click() { table->cmdReset_Click(); afterHandler(); tell(Told::Reset); }

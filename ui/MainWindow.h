@@ -19,7 +19,10 @@
 #include <unordered_map>
 #include <vector>
 
+enum class CoachPlay : uint8_t; // odds/cCoachJudge.h
 class cAnnouncer;
+class cCoach;
+class frmStrategy;
 class cHintAdvisor;
 class cHintBubble;
 class IDealHistory;
@@ -61,6 +64,9 @@ public:
     // The player's record: every deal goes to it, and the Statistics window shows it.
     void setDealHistory(IDealHistory* history);
     const QString& assetRoot() const { return assets; }
+    // The Strategy window, once it has been opened; and the coach.
+    frmStrategy* strategyWindow() const { return strategy; }
+    cCoach& coaching() { return *coach; }
     // The F1 hint's advisor, reading its prepared data from the asset folder when first asked.
     // The program's one: the record rates each deal's play by it too (DecisionRater).
     const std::shared_ptr<cHintAdvisor>& hintAdvisor() const { return advisor; }
@@ -108,6 +114,7 @@ public:
     QPushButton* cmdSpeed;
     QPushButton* cmdAbout;
     QPushButton* cmdStatistics;
+    QPushButton* cmdStrategy;
 
     std::array<cTableFrame*, TableControls::smallFrames> frmSmallHand;
     std::array<QLabel*, TableControls::smallFrames * TableControls::smallPlaces> splitPic;
@@ -138,6 +145,9 @@ public slots:
     void cmdCashOut_Click();
     void cmdAbout_Click();
     void cmdStatistics_Click();
+    void cmdStrategy_Click();
+    // F3: the coach on or off.
+    void toggleCoach();
     void cboPlaySounds_Validate();
     // F2: the whole table, spoken.
     void readTable();
@@ -174,6 +184,9 @@ private:
     void tell(cTableNarrator::Action action);
     void speak(const QString& text);
     void speakPending();
+    // A decision, put to the coach first; it may play another or none.
+    void decide(CoachPlay chosen);
+    void play(CoachPlay play);
 
     ISettingsStore& store;
     ISoundRequests& sound;
@@ -201,6 +214,8 @@ private:
     cAnnouncer* speech = nullptr;
     std::shared_ptr<cHintAdvisor> advisor;
     cHintBubble* hint = nullptr;
+    cCoach* coach = nullptr;
+    frmStrategy* strategy = nullptr; // made when first opened, then kept
     bool dialogShown = false; // a message box or dialog opened inside the current handler
     QString pendingSpeech;    // waits for the table to be the active window again
 };

@@ -83,6 +83,7 @@ def checked_run(program, cards):
             press(orca, keys, "Tab")  # Bet down, Cash Out, Speed
         press(orca, keys, "space", told="Dealer speed: slow.")
         press(orca, keys, "Tab")      # About
+        press(orca, keys, "Tab")      # Strategy
         press(orca, keys, "Tab")      # Play
         press(orca, keys, "Tab", also=["Play sounds combo box.", "1 - Little."])
         press(orca, keys, "Down", told="Play sounds: 2 - A Bit.")
