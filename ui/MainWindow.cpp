@@ -19,6 +19,7 @@
 #include "frmStatistics.h"
 #include "frmStrategy.h"
 #include "model/BJ_utils.h"
+#include "odds/cBetFigures.h"
 #include "odds/cHintAdvisor.h"
 #include "odds/cStrategyChartFile.h"
 #include "table/ISettingsStore.h"
@@ -417,6 +418,7 @@ void MainWindow::cmdStatistics_Click()
     if (!history)
         return;
     frmStatistics statistics(*history, showMessage, this);
+    statistics.readBetFigures(QDir(assets).filePath(QString::fromUtf8(cBetFigures::fileName())));
     statistics.refresh(); // before it shows, so it opens at the size its figures need
     statistics.exec();
 }

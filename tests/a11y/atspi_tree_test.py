@@ -1,7 +1,8 @@
 #!/usr/bin/python3
 """What a screen reader gets through AT-SPI itself: every control of the table, of Reset Balance
-and of About with its role, its name and its value or text, and the news of a deal announced; a
-cell of the Strategy window's chart, and the Coach window pressed through.
+and of About with its role, its name and its value or text, the news of a deal announced, the
+Statistics window's figures of that deal, a cell of the Strategy window's chart, and the Coach
+window pressed through.
 
     scripts/with-at-spi.sh /usr/bin/python3 tests/a11y/atspi_tree_test.py PROGRAM CARDS_FOLDER
 
@@ -58,7 +59,8 @@ def main(program, cards):
     # Then 9-7 against a seven, twice: a stand the coach stops, and the hit it plays instead (to
     # 21), the dealer busting each time.
     table = Table(program, cards, ["9s", "13h", "13d", "12c",
-                                   "5s", "9h", "7d", "7c", "5h", "13d"], balance=1000, level=1)
+                                   "5s", "9h", "7d", "7c", "5h", "13d"], balance=1000, level=1,
+                  record=True)
     try:
         w = table.window("Tanvaro")
         expect(w.getRoleName() == "frame", "the table is a frame, not " + w.getRoleName())
@@ -137,6 +139,29 @@ def main(program, cards):
         expect(any(label.name.startswith("Tanvaro") for label in labels), "About names the game")
         keys.press("Escape")
         wait_for("About to close", lambda: all(x.name != "About" for x in table.windows()))
+
+        # Statistics: the deal won 10 credits at a bet of 10, set beside best play at that bet.
+        wait_for("the table to have the keyboard again", lambda: pyatspi.STATE_ACTIVE in states(w))
+        keys.press("alt+t")
+        s = table.window("Statistics")
+        expect(s.getRoleName() == "dialog", "Statistics is a dialog")
+        for column in ["this session", "all time"]:
+            for row, value in [("Deals played", "1"), ("Net", "10"), ("Credits bet", "10"),
+                               ("Return per credit bet", "2.000"),
+                               ("Expected return, best play", "0.990"),
+                               ("Expected net, best play", "-0.1"),
+                               ("Credits given up by other plays", "–"), ("Luck", "10.1")]:
+                expect_named(s, "label", "%s, %s: %s" % (row, column, value))
+            typical = [n.name for n in find(s, "label")
+                       if n.name.startswith("Typical luck, %s: ± " % column)]
+            expect(len(typical) == 1 and float(typical[0].split("± ")[1]) > 0,
+                   "typical luck is a spread: %r" % typical)
+        words = "Best play would have expected 0 credits; your decisions gave up nothing; luck " \
+                "added 10: a net of 10."
+        expect(any(n.name.split("\n") == ["This session: " + words, "All time: " + words]
+                   for n in find(s, "label")), "the figures are told in words under them")
+        keys.press("Escape")
+        wait_for("Statistics to close", lambda: all(x.name != "Statistics" for x in table.windows()))
 
         # The Strategy window: each chart a table whose cells say their row, column and play.
         wait_for("the table to have the keyboard again", lambda: pyatspi.STATE_ACTIVE in states(w))

@@ -10,6 +10,7 @@
 #include "ui/MainWindow.h"
 #include "ui/cCardManager.h"
 #include "ui/cTableFrame.h"
+#include "odds/cBetFigures.h"
 #include "ui/frmStatistics.h"
 #include "ui/frmAbout.h"
 #include "ui/frmRules.h"
@@ -267,7 +268,10 @@ TEST(StatisticsAtScale, FitsTheScreenAndCutsOffNoText)
         history.record(std::move(d));
     }
     frmStatistics window(history, [](const QString&) {});
-    window.setExpectedReturn([](const std::map<int16_t, long>&) { return std::optional<double>(0.98872); });
+    cBetFigures bets;
+    for (int bet = TableRules::minBet; bet <= TableRules::maxBet; bet += TableRules::betStep)
+        bets.set(bet, {0.98872, 1.3});
+    window.setBetFigures(bets);
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
     EXPECT_DOUBLE_EQ(window.devicePixelRatioF(), requestedScale());
