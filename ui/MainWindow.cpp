@@ -4,13 +4,14 @@
 #include "WindowLayout.h"
 #include "cAnnouncer.h"
 #include "cAssetLocator.h"
-#include "cBuiltInPicture.h"
 #include "cCoach.h"
 #include "cCachedControlStyle.h"
 #include "cHintBubble.h"
 #include "cInputFence.h"
 #include "cPicturePlace.h"
 #include "cSoundLevelList.h"
+#include "cTablePainter.h"
+#include "cTablePictures.h"
 #include "cTableFrame.h"
 #include "cValueBox.h"
 #include "cWindowLook.h"
@@ -18,6 +19,7 @@
 #include "frmResetBalance.h"
 #include "frmStatistics.h"
 #include "frmStrategy.h"
+#include "lane/cBackgroundLane.h"
 #include "model/BJ_utils.h"
 #include "odds/cBetFigures.h"
 #include "odds/cHintAdvisor.h"
@@ -46,7 +48,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <future>
 #include <map>
 #include <string>
 #include <utility>
@@ -196,11 +197,13 @@ MainWindow::MainWindow(ISettingsStore& store, ISoundRequests& sound, RandomSourc
 {
     cAssetLocator::initResources();
     TableAccessibility::install();
-    // The felt is built in as plain pixels: nothing to decode. Reading the system's font
-    // configuration, which the first text drawn would otherwise do on this thread, goes to
-    // another core while the controls are built.
-    background = cBuiltInPicture::image(cBuiltInPicture::Felt, cCardManager::pictureScale());
-    fontsLoaded = std::async(std::launch::async, [] { QFontDatabase::families(); });
+    // Reading the system's font configuration, which the first text drawn would otherwise do on
+    // this thread, goes to the lane while the controls are built.
+    lane = std::make_unique<cBackgroundLane>();
+    lane->post(QStringLiteral("fonts"), [] {
+        QFontDatabase::families();
+        return QVariant();
+    });
     table = std::make_unique<cTableController>(std::move(random), *this, sound, store);
     inputFence = std::make_unique<cInputFence>();
     showMessage = [this](const QString& text) {
@@ -224,7 +227,7 @@ MainWindow::MainWindow(ISettingsStore& store, ISoundRequests& sound, RandomSourc
     cmdStatistics->setEnabled(false);
     advisor = std::make_shared<cHintAdvisor>(
         QDir(assets).filePath(QString::fromUtf8(cHintAdvisor::preparedFileName())).toStdString());
-    hint = new cHintBubble(*this, *table, *cmdHit, advisor);
+    hint = new cHintBubble(*this, *table, *cmdHit, *lane, advisor);
     coach = new cCoach(store, advisor, *this);
     addSpokenTable();
     applyControls();
@@ -252,7 +255,11 @@ void MainWindow::addSpokenTable()
     });
 }
 
-MainWindow::~MainWindow() = default;
+MainWindow::~MainWindow()
+{
+    // Before anything its work was given goes.
+    lane->close();
+}
 
 QLabel* MainWindow::makePicturePlace(QWidget* parent, const QString& name, const QRect& place)
 {
@@ -355,13 +362,7 @@ void MainWindow::buildLayout()
         built.emplace(row.name, widget);
     }
 
-    // The pay table sizes itself to its picture.
-    const QPixmap payTable = QPixmap::fromImage(
-        cBuiltInPicture::image(cBuiltInPicture::PayTable, cCardManager::pictureScale()));
-    if (!payTable.isNull()) {
-        picBonus->setPixmap(payTable);
-        picBonus->resize(payTable.deviceIndependentSize().toSize());
-    }
+    showPayTable();
 
     // Card places. Within a frame the later card covers the right part of the one before it, and
     // the result picture lies over them all: widgets created (or raised) later stack in front.
@@ -404,6 +405,16 @@ void MainWindow::buildLayout()
     for (size_t i = 0; i + 1 < order.size(); ++i)
         setTabOrder(built.at(order[i]->name), built.at(order[i + 1]->name));
     built.at(order.front()->name)->setFocus();
+}
+
+void MainWindow::showPayTable()
+{
+    // Painted for the screen's ratio; the place sizes itself to the picture's window size.
+    payTableRatio = devicePixelRatioF();
+    QPixmap payTable = QPixmap::fromImage(cTablePictures::payTable(payTableRatio));
+    payTable.setDevicePixelRatio(payTableRatio);
+    picBonus->setPixmap(payTable);
+    picBonus->resize(cTablePainter::payTableSize);
 }
 
 void MainWindow::setDealHistory(IDealHistory* dealHistory)
@@ -911,6 +922,11 @@ void MainWindow::paintEvent(QPaintEvent* event)
             emit firstFrameShown();
         });
     }
+    // The felt and the pay table as painted for the screen the window is on now.
+    const qreal ratio = devicePixelRatioF();
+    if (ratio != payTableRatio)
+        showPayTable();
+    const QImage& background = cTablePictures::felt(ratio);
     QPainter painter(this);
     // One rectangle of the changed region at a time. Clipped to a single rectangle the felt is
     // copied line by line; clipped to a region of several (a settlement changes places all over
@@ -919,8 +935,7 @@ void MainWindow::paintEvent(QPaintEvent* event)
     for (const QRect& part : event->region()) {
         painter.setClipRect(part);
         painter.fillRect(part, cWindowLook::windowGrey());
-        if (!background.isNull())
-            painter.drawImage(0, 0, background);
+        painter.drawImage(0, 0, background);
     }
 }
 
@@ -930,4 +945,5 @@ void MainWindow::closeEvent(QCloseEvent* event)
     if (onUnload)
         onUnload();
     event->accept();
+    lane->close();
 }

@@ -13,7 +13,6 @@
 
 #include <array>
 #include <functional>
-#include <future>
 #include <map>
 #include <memory>
 #include <unordered_map>
@@ -21,6 +20,7 @@
 
 enum class CoachPlay : uint8_t; // odds/cCoachJudge.h
 class cAnnouncer;
+class cBackgroundLane;
 class cCoach;
 class frmStrategy;
 class cHintAdvisor;
@@ -178,6 +178,7 @@ private:
     // Takes over the pictures decoded after the first frame, waiting for them if need be.
     void installPictures();
     void reportUnreadablePicture(const QString& error);
+    void showPayTable();
     QWidget* focusWidgetFor(FocusTarget target) const;
     // Speaks what a table action changed. After a dialog the sentence waits until the table is
     // the active window again, so the reader's own words for the return do not cut it short.
@@ -196,8 +197,9 @@ private:
     MessageFn showMessage;
     std::function<void()> onUnload;
 
-    std::future<void> fontsLoaded;
-    QImage background; // shares the built-in pixels
+    // The window's slow work, off this thread; closed with the window.
+    std::unique_ptr<cBackgroundLane> lane;
+    qreal payTableRatio = 0; // the device pixel ratio the pay table was painted at
     bool firstFramePainted = false;
     std::map<PictureRole, QPixmap> resultPictures;
     cCardManager cardManager;
