@@ -1,5 +1,7 @@
 #include "cDealHistory.h"
 
+#include "cCostliestDecisions.h"
+
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -198,6 +200,7 @@ struct cDealHistory::Store {
     bool told = false;  // the player has been told of a fault
     cRecordTally session;
     std::vector<DealRecord> unsaved; // this session's deals the file does not hold
+    std::vector<CostlyDecision> sessionCostly; // this session's costliest decisions
 
     explicit Store(cDealHistory& owner)
         : owner(owner), connection(QStringLiteral("tanvaro-history-%1").arg(++connectionCount))
@@ -351,21 +354,39 @@ struct cDealHistory::Store {
         }
         if (version == schemaVersion)
             return true;
-        QStringList defs;
-        for (const char* column : columns) {
-            const QString name = QLatin1String(column);
-            const bool text = name == QLatin1String("dealer") || name == QLatin1String("hands") ||
-                              name == QLatin1String("outcomes") || name == QLatin1String("stakes") ||
-                              name == QLatin1String("returns") || name == QLatin1String("actions") ||
-                              name == QLatin1String("ratings");
-            const bool real = name == QLatin1String("given_up");
-            defs << name + (text ? QStringLiteral(" TEXT NOT NULL") : real ? QStringLiteral(" REAL NOT NULL")
-                                                                          : QStringLiteral(" INTEGER NOT NULL"));
+        // Version 2 keeps each deal's next cards and the decisions below best play; a record of
+        // version 1 gains the columns in place, its deals keeping empty ones.
+        const QStringList added{
+            QStringLiteral("next_cards BLOB NOT NULL DEFAULT x''"),
+            QStringLiteral("missed TEXT NOT NULL DEFAULT ''"),
+            QStringLiteral("most_given_up REAL NOT NULL DEFAULT 0"),
+        };
+        QStringList steps;
+        if (version == 1) {
+            for (const QString& column : added)
+                steps << QStringLiteral("ALTER TABLE deals ADD COLUMN ") + column;
+        } else {
+            QStringList defs;
+            for (const char* column : columns) {
+                const QString name = QLatin1String(column);
+                const bool text = name == QLatin1String("dealer") || name == QLatin1String("hands") ||
+                                  name == QLatin1String("outcomes") || name == QLatin1String("stakes") ||
+                                  name == QLatin1String("returns") || name == QLatin1String("actions") ||
+                                  name == QLatin1String("ratings");
+                const bool real = name == QLatin1String("given_up");
+                defs << name + (text ? QStringLiteral(" TEXT NOT NULL") : real ? QStringLiteral(" REAL NOT NULL")
+                                                                              : QStringLiteral(" INTEGER NOT NULL"));
+            }
+            defs << added;
+            steps << QStringLiteral("CREATE TABLE IF NOT EXISTS deals (id INTEGER PRIMARY KEY, %1)")
+                         .arg(defs.join(QStringLiteral(", ")));
         }
-        const bool ok = db.transaction() &&
-                        q.exec(QStringLiteral("CREATE TABLE IF NOT EXISTS deals (id INTEGER PRIMARY KEY, %1)")
-                                   .arg(defs.join(QStringLiteral(", ")))) &&
-                        q.exec(QStringLiteral("PRAGMA user_version=%1").arg(schemaVersion)) && db.commit();
+        steps << QStringLiteral("CREATE INDEX IF NOT EXISTS deals_most_given_up ON deals (most_given_up)")
+              << QStringLiteral("PRAGMA user_version=%1").arg(schemaVersion);
+        bool ok = db.transaction();
+        for (const QString& step : steps)
+            ok = ok && q.exec(step);
+        ok = ok && db.commit();
         if (!ok) {
             const QString why = q.lastError().isValid() ? q.lastError().text() : db.lastError().text();
             db.rollback();
@@ -374,11 +395,26 @@ struct cDealHistory::Store {
         return ok;
     }
 
+    // A deal the file does not hold is numbered from -1 down, by its place among `unsaved`.
+    void keepUnsaved(const DealRecord& deal)
+    {
+        unsaved.push_back(deal);
+        noteCostly(deal, -static_cast<int64_t>(unsaved.size()));
+    }
+
+    void noteCostly(const DealRecord& deal, int64_t number)
+    {
+        const size_t before = sessionCostly.size();
+        cCostliestDecisions::addFromDeal(deal, number, sessionCostly);
+        if (sessionCostly.size() != before)
+            cCostliestDecisions::keepCostliest(sessionCostly);
+    }
+
     void write(DealRecord& deal)
     {
         session.add(deal);
         if (keeping != Keeping::Kept || !open) {
-            unsaved.push_back(deal);
+            keepUnsaved(deal);
             return;
         }
         QStringList names, marks;
@@ -386,20 +422,30 @@ struct cDealHistory::Store {
             names << QLatin1String(column);
             marks << QStringLiteral("?");
         }
-        const QVariantList row = rowOf(deal);
+        for (const char* column : {"next_cards", "missed", "most_given_up"}) {
+            names << QLatin1String(column);
+            marks << QStringLiteral("?");
+        }
+        QVariantList row = rowOf(deal);
+        row << cCostliestDecisions::cardsBlob(deal.nextCards)
+            << notNull(cCostliestDecisions::missedText(deal)) << cCostliestDecisions::mostGivenUp(deal);
         bool ok = db.transaction();
         QSqlQuery q(db);
         if (ok) {
             ok = q.prepare(QStringLiteral("INSERT INTO deals (%1) VALUES (%2)")
                                .arg(names.join(QLatin1Char(',')), marks.join(QLatin1Char(','))));
-            for (int i = 0; ok && i < columnCount; ++i)
-                q.addBindValue(row[i]);
-            ok = ok && q.exec() && db.commit();
+            for (const QVariant& value : row)
+                q.addBindValue(value);
+            ok = ok && q.exec();
+            const int64_t number = ok ? q.lastInsertId().toLongLong() : 0;
+            ok = ok && db.commit();
+            if (ok)
+                noteCostly(deal, number);
         }
         if (!ok) {
             const QString why = q.lastError().isValid() ? q.lastError().text() : db.lastError().text();
             db.rollback();
-            unsaved.push_back(deal);
+            keepUnsaved(deal);
             sessionOnly(why);
         }
     }
@@ -409,12 +455,18 @@ struct cDealHistory::Store {
         Figures f;
         f.keeping = keeping;
         f.session = session;
-        if (open)
+        f.costliestSession = sessionCostly;
+        if (open) {
             readAll(f);
-        for (const DealRecord& deal : unsaved) {
+            f.reviewRead = cCostliestDecisions::read(db, f.costliestAllTime);
+        }
+        for (size_t i = 0; i < unsaved.size(); ++i) {
+            const DealRecord& deal = unsaved[i];
             f.allTime.add(deal);
             f.balances.push_back({deal.balanceAfter, deal.kind == DealRecord::Kind::BalanceReset});
+            cCostliestDecisions::addFromDeal(deal, -static_cast<int64_t>(i + 1), f.costliestAllTime);
         }
+        cCostliestDecisions::keepCostliest(f.costliestAllTime);
         return f;
     }
 
@@ -516,6 +568,7 @@ struct cDealHistory::Store {
         }
         unsaved.clear();
         session = {};
+        sessionCostly.clear();
         return true;
     }
 };
