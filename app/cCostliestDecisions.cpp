@@ -151,8 +151,9 @@ bool cCostliestDecisions::read(QSqlDatabase& db, std::vector<CostlyDecision>& in
     // largest: a deal further down holds nothing larger than fifty decisions above it.
     QSqlQuery q(db);
     q.setForwardOnly(true);
-    if (!q.exec(QStringLiteral("SELECT id, time, bet, missed, next_cards FROM deals "
-                               "WHERE most_given_up > 0 ORDER BY most_given_up DESC LIMIT %1")
+    if (!q.exec(QStringLiteral("SELECT d.id, d.time, d.bet, d.missed, c.cards FROM deals d "
+                               "LEFT JOIN deal_cards c ON c.id = d.id WHERE d.most_given_up > 0 "
+                               "ORDER BY d.most_given_up DESC LIMIT %1")
                     .arg(IDealHistory::costliestShown)))
         return false;
     while (q.next())

@@ -13,7 +13,7 @@
 // The review of the record: the decisions that gave up the most. Each deal keeps its decisions
 // below best play in a column of their own ("missed") and the largest of them ("most_given_up",
 // indexed), so the costliest fifty are read from the fifty deals that hold them, not from every
-// deal. The deal's next cards are kept as one byte a card.
+// deal. The deal's next cards are kept as one byte a card, in a table of their own.
 class cCostliestDecisions {
 public:
     // The deal's decisions below best play: "cards/up/action/best/given up" joined by ';'.

@@ -354,10 +354,10 @@ struct cDealHistory::Store {
         }
         if (version == schemaVersion)
             return true;
-        // Version 2 keeps each deal's next cards and the decisions below best play; a record of
-        // version 1 gains the columns in place, its deals keeping empty ones.
+        // Version 2 keeps the decisions below best play with each deal, and each deal's next
+        // cards in a table of their own (80 bytes a deal that the figures' scans of every deal
+        // need not read); a record of version 1 gains them in place, its deals holding none.
         const QStringList added{
-            QStringLiteral("next_cards BLOB NOT NULL DEFAULT x''"),
             QStringLiteral("missed TEXT NOT NULL DEFAULT ''"),
             QStringLiteral("most_given_up REAL NOT NULL DEFAULT 0"),
         };
@@ -381,7 +381,8 @@ struct cDealHistory::Store {
             steps << QStringLiteral("CREATE TABLE IF NOT EXISTS deals (id INTEGER PRIMARY KEY, %1)")
                          .arg(defs.join(QStringLiteral(", ")));
         }
-        steps << QStringLiteral("CREATE INDEX IF NOT EXISTS deals_most_given_up ON deals (most_given_up)")
+        steps << QStringLiteral("CREATE TABLE IF NOT EXISTS deal_cards (id INTEGER PRIMARY KEY, cards BLOB NOT NULL)")
+              << QStringLiteral("CREATE INDEX IF NOT EXISTS deals_most_given_up ON deals (most_given_up)")
               << QStringLiteral("PRAGMA user_version=%1").arg(schemaVersion);
         bool ok = db.transaction();
         for (const QString& step : steps)
@@ -422,13 +423,12 @@ struct cDealHistory::Store {
             names << QLatin1String(column);
             marks << QStringLiteral("?");
         }
-        for (const char* column : {"next_cards", "missed", "most_given_up"}) {
+        for (const char* column : {"missed", "most_given_up"}) {
             names << QLatin1String(column);
             marks << QStringLiteral("?");
         }
         QVariantList row = rowOf(deal);
-        row << cCostliestDecisions::cardsBlob(deal.nextCards)
-            << notNull(cCostliestDecisions::missedText(deal)) << cCostliestDecisions::mostGivenUp(deal);
+        row << notNull(cCostliestDecisions::missedText(deal)) << cCostliestDecisions::mostGivenUp(deal);
         bool ok = db.transaction();
         QSqlQuery q(db);
         if (ok) {
@@ -438,6 +438,12 @@ struct cDealHistory::Store {
                 q.addBindValue(value);
             ok = ok && q.exec();
             const int64_t number = ok ? q.lastInsertId().toLongLong() : 0;
+            if (ok && !deal.nextCards.empty()) {
+                ok = q.prepare(QStringLiteral("INSERT INTO deal_cards (id, cards) VALUES (?, ?)"));
+                q.addBindValue(QVariant::fromValue<qlonglong>(number));
+                q.addBindValue(cCostliestDecisions::cardsBlob(deal.nextCards));
+                ok = ok && q.exec();
+            }
             ok = ok && db.commit();
             if (ok)
                 noteCostly(deal, number);
@@ -559,7 +565,8 @@ struct cDealHistory::Store {
         }
         if (open) {
             QSqlQuery q(db);
-            if (!db.transaction() || !q.exec(QStringLiteral("DELETE FROM deals")) || !db.commit()) {
+            if (!db.transaction() || !q.exec(QStringLiteral("DELETE FROM deals")) ||
+                !q.exec(QStringLiteral("DELETE FROM deal_cards")) || !db.commit()) {
                 error = q.lastError().isValid() ? q.lastError().text() : db.lastError().text();
                 db.rollback();
                 return false;

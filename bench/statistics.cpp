@@ -17,6 +17,7 @@
 //       draws the Statistics window after that many rated deals into FILE (docs/statistics.png)
 //
 // The window is shown on the offscreen platform unless QT_QPA_PLATFORM says otherwise.
+#include "app/cCostliestDecisions.h"
 #include "app/cDealHistory.h"
 #include "cRandomDealPlayer.h"
 #include "TableFakes.h"
@@ -33,6 +34,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QLabel>
+#include <QSqlDatabase>
 #include <QFileInfo>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -139,6 +141,24 @@ int measure(long deals)
     }
     std::sort(reading.begin(), reading.end());
     std::printf("reading the figures: median %.1f ms\n", reading[2]);
+    {
+        // The costliest decisions' share of that: their query alone, on a connection of its own.
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("review"));
+        db.setDatabaseName(path);
+        db.open();
+        std::vector<double> review;
+        for (int run = 0; run < 5; ++run) {
+            std::vector<CostlyDecision> costliest;
+            const auto start = Clock::now();
+            cCostliestDecisions::read(db, costliest);
+            review.push_back(msSince(start));
+        }
+        std::sort(review.begin(), review.end());
+        std::printf("of which the costliest decisions' query: median %.2f ms\n", review[2]);
+        db.close();
+        db = QSqlDatabase();
+        QSqlDatabase::removeDatabase(QStringLiteral("review"));
+    }
     std::vector<double> opening;
     for (int run = 0; run < 5; ++run) {
         const auto start = Clock::now();

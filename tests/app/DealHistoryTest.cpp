@@ -373,7 +373,7 @@ TEST_F(DealHistoryTest, ARecordOfTheVersionBeforeIsUpgradedInPlaceKeepingEveryDe
         db.setDatabaseName(path);
         ASSERT_TRUE(db.open());
         QSqlQuery q(db);
-        for (const char* step : {"DROP INDEX deals_most_given_up", "ALTER TABLE deals DROP COLUMN next_cards",
+        for (const char* step : {"DROP INDEX deals_most_given_up", "DROP TABLE deal_cards",
                                  "ALTER TABLE deals DROP COLUMN missed",
                                  "ALTER TABLE deals DROP COLUMN most_given_up", "PRAGMA user_version=1",
                                  "PRAGMA wal_checkpoint(TRUNCATE)"})
@@ -427,8 +427,11 @@ TEST_F(DealHistoryTest, ARecordOfTheVersionBeforeIsUpgradedInPlaceKeepingEveryDe
         ASSERT_TRUE(q.exec(QStringLiteral("PRAGMA user_version")) && q.next());
         EXPECT_EQ(q.value(0).toInt(), cDealHistory::schemaVersion);
         // The deals from before hold no cards: they are told as not to be dealt again.
-        ASSERT_TRUE(q.exec(QStringLiteral("SELECT COUNT(*) FROM deals WHERE length(next_cards) = 0")) && q.next());
+        ASSERT_TRUE(q.exec(QStringLiteral("SELECT COUNT(*) FROM deals WHERE id NOT IN (SELECT id FROM deal_cards)")) &&
+                    q.next());
         EXPECT_EQ(q.value(0).toLongLong(), before.allTime.deals);
+        ASSERT_TRUE(q.exec(QStringLiteral("SELECT COUNT(*) FROM deal_cards")) && q.next());
+        EXPECT_EQ(q.value(0).toLongLong(), 1);
     }
     db.close();
     db = QSqlDatabase();
