@@ -111,7 +111,7 @@ frmStatistics::frmStatistics(IDealHistory& history, MessageFn message, QWidget* 
 
     // The decisions that gave up the most, of the column chosen as the figures have them.
     auto* costliestHeading = new QHBoxLayout;
-    auto* lblCostliestTitle = new QLabel(tr("C&ostliest decisions of"), this);
+    auto* lblCostliestTitle = new QLabel(tr("Costliest decisions of"), this);
     cboCostliest = new QComboBox(this);
     cboCostliest->setObjectName(QStringLiteral("cboCostliest"));
     cboCostliest->addItems({columnTitles[0], columnTitles[1]});
