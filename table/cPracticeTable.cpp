@@ -5,7 +5,7 @@
 cPracticeTable::cPracticeTable(cPracticeDrill drill, ITableHost& host, ISoundRequests& sound,
                                int16_t soundLevel, Rater rater, RandomSource random)
     : plan(std::move(drill)), rater(std::move(rater)), stacking(std::move(random)),
-      store(startingBalance, soundLevel), controller(stacking.source(), host, sound, store)
+      store(startingBalance, soundLevel), sounds(sound), controller(stacking.source(), host, sounds, store)
 {
     stacking.watch(controller.getShoe());
     controller.setDealLog(this);

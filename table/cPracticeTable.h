@@ -4,6 +4,7 @@
 #include "ISoundRequests.h"
 #include "ITableHost.h"
 #include "cPracticeDrill.h"
+#include "cPracticeSounds.h"
 #include "cPracticeStore.h"
 #include "cStackingSource.h"
 #include "cTableController.h"
@@ -47,6 +48,7 @@ private:
     Rater rater;
     cStackingSource stacking;
     cPracticeStore store;
+    cPracticeSounds sounds;
     cTableController controller;
     int dealt = 0;
     int rated = 0;

@@ -172,7 +172,8 @@ TEST(DealAgain, DrawingAheadLeavesTheSoundGateItsOwnDraws)
     ahead.getShoe().draw(4);
     while (ahead.isDealInProgress()) {
         ahead.getShoe().draw(4);
-        ahead.hit();
+        if (ahead.hit() != ActionResult::Done)
+            ahead.stand();
     }
     expectPrefix(dealtInOrder(ahead.getDealerHand(), ahead.getPlayerHand()), next);
 }

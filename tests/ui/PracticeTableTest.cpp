@@ -16,6 +16,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace {
 
 QByteArray hashOf(const QString& file)
@@ -79,7 +81,10 @@ TEST(PracticeTable, PlaysApartAndGivesTheRealTableBackUntouched)
     ASSERT_EQ(before.level, 3);
     ASSERT_EQ(before.deals, 1);
 
+    sound.requests.clear();
     window.startPractice(cPracticeDrill(cPracticeDrill::Kind::HardAgainstLow, 10, cSeededRandom(4)));
+    // The start-up clip's turn is kept in the settings file: practice asks for no start-up clip.
+    EXPECT_TRUE(std::find(sound.requests.begin(), sound.requests.end(), "startup") == sound.requests.end());
     ASSERT_NE(window.practiceTable(), nullptr);
     EXPECT_EQ(window.windowTitle(), QStringLiteral("Tanvaro \u2014 Practice"));
     EXPECT_EQ(window.lblPracticeBalance->text(), QStringLiteral("Practice balance: 1000"));
@@ -102,7 +107,9 @@ TEST(PracticeTable, PlaysApartAndGivesTheRealTableBackUntouched)
             window.cmdStand_Click();
     }
     EXPECT_EQ(window.practiceTable()->dealsDealt(), 3);
-    EXPECT_NE(window.controller().getCredits(), 1000) << "three doubled deals moved the balance";
+    // A balance of its own: three deals at 10 keep it within 60 of 1000, far from the real 760.
+    EXPECT_NEAR(window.controller().getCredits(), 1000, 60);
+    EXPECT_EQ(window.controller().getBetSize(), 10);
     EXPECT_EQ(window.lblPracticeBalance->text(),
               QStringLiteral("Practice balance: %1").arg(window.controller().getCredits()));
     // A sound level chosen in practice is practice's own.
