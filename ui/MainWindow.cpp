@@ -536,6 +536,7 @@ void MainWindow::startPractice(cPracticeDrill drill)
                                                 rate, BJ_utils::getRandomNumber);
     table = &practice->table();
     hint->follow(*table);
+    narrator.observe(table->engine());
     coach->practise(&practice->settings());
     summary.clear();
     setWindowTitle(cPracticeWording::title());
@@ -559,6 +560,7 @@ void MainWindow::leavePractice()
     hint->dismiss();
     table = realTable.get();
     hint->follow(*table);
+    narrator.observe(table->engine());
     coach->practise(nullptr);
     practice.reset();
     sound.setPlayStatus(table->getSoundLevel() > 0);
