@@ -10,9 +10,9 @@
 
 namespace {
 
-constexpr PlayerAction actions[] = {PlayerAction::Hit,       PlayerAction::Stand,
-                                    PlayerAction::Double,    PlayerAction::Split,
-                                    PlayerAction::Insurance, PlayerAction::Surrender};
+constexpr PlayerAction actions_[] = {PlayerAction::Hit,       PlayerAction::Stand,
+                                     PlayerAction::Double,    PlayerAction::Split,
+                                     PlayerAction::Insurance, PlayerAction::Surrender};
 
 QString handText(const std::vector<cCard>& cards)
 {
@@ -36,6 +36,36 @@ cCard cardNamed(const QString& name)
 }
 
 } // namespace
+
+QString cCostliestDecisions::missedOfOlderRow(const QString& dealer, const QString& hands,
+                                              const QString& actions, const QString& ratings,
+                                              double givenUp)
+{
+    static const QStringList names{QStringLiteral("hit"),    QStringLiteral("stand"),
+                                   QStringLiteral("double"), QStringLiteral("split"),
+                                   QStringLiteral("insurance"), QStringLiteral("surrender")};
+    const QStringList up = dealer.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    const QStringList cards = hands.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    const QStringList played = actions.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    const QStringList rated = ratings.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    if (hands.contains(QLatin1Char(';')) || up.size() < 2 || cards.size() < 2 ||
+        played.size() != rated.size() || rated.count(QStringLiteral("other")) != 1 || givenUp <= 0)
+        return {};
+    qsizetype held = 2;
+    for (qsizetype k = 0; k < played.size(); ++k) {
+        const qsizetype action = names.indexOf(played[k]);
+        if (action < 0 || held > cards.size())
+            return {};
+        if (rated[k] == QLatin1String("other"))
+            return QStringLiteral("%1/%2/%3/-2/%4")
+                .arg(cards.mid(0, held).join(QLatin1Char(' ')), up[1])
+                .arg(static_cast<int>(actions_[action]))
+                .arg(givenUp, 0, 'g', 17);
+        if (action == 0 || action == 2)
+            ++held;
+    }
+    return {};
+}
 
 QString cCostliestDecisions::missedText(const DealRecord& deal)
 {
@@ -113,8 +143,8 @@ void cCostliestDecisions::addFromText(const QString& missed, int64_t number, int
             continue;
         const int action = f[2].toInt();
         const int best = f[3].toInt();
-        if (action < 0 || action >= static_cast<int>(std::size(actions)) ||
-            best >= static_cast<int>(std::size(actions)))
+        if (action < 0 || action >= static_cast<int>(std::size(actions_)) ||
+            best >= static_cast<int>(std::size(actions_)))
             continue;
         CostlyDecision c;
         c.deal = number;
@@ -123,9 +153,10 @@ void cCostliestDecisions::addFromText(const QString& missed, int64_t number, int
         for (const QString& name : f[0].split(QLatin1Char(' '), Qt::SkipEmptyParts))
             c.hand.push_back(cardNamed(name));
         c.up = cardNamed(f[1]);
-        c.action = actions[action];
+        c.action = actions_[action];
         if (best >= 0)
-            c.best = actions[best];
+            c.best = actions_[best];
+        c.bestKnown = best != -2;
         c.givenUp = f[4].toDouble();
         c.nextCards = nextCards;
         into.push_back(std::move(c));

@@ -21,6 +21,12 @@ public:
     // The most one of its decisions gave up; 0 when none gave anything up.
     static double mostGivenUp(const DealRecord& deal);
 
+    // The decisions below best play of a deal recorded before the record kept them, as far as its
+    // row tells: a deal of one hand and one such decision, whose cards before it follow from the
+    // hits before it, and which gave up the deal's whole loss; its best play is not known.
+    static QString missedOfOlderRow(const QString& dealer, const QString& hands, const QString& actions,
+                                    const QString& ratings, double givenUp);
+
     static QByteArray cardsBlob(const std::vector<cCard>& cards);
     static std::vector<cCard> cardsFromBlob(const QByteArray& blob);
 

@@ -17,6 +17,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <tuple>
 #include <future>
 
 #ifdef __linux__
@@ -387,6 +388,8 @@ struct cDealHistory::Store {
         bool ok = db.transaction();
         for (const QString& step : steps)
             ok = ok && q.exec(step);
+        if (version == 1)
+            ok = ok && reviewOlderDeals(q);
         ok = ok && db.commit();
         if (!ok) {
             const QString why = q.lastError().isValid() ? q.lastError().text() : db.lastError().text();
@@ -409,6 +412,34 @@ struct cDealHistory::Store {
         cCostliestDecisions::addFromDeal(deal, number, sessionCostly);
         if (sessionCostly.size() != before)
             cCostliestDecisions::keepCostliest(sessionCostly);
+    }
+
+    // The costly decisions of the deals recorded before the record kept them, as far as their
+    // rows tell (cCostliestDecisions::missedOfOlderRow).
+    bool reviewOlderDeals(QSqlQuery& q)
+    {
+        std::vector<std::tuple<qlonglong, QString, double>> found;
+        if (!q.exec(QStringLiteral("SELECT id, dealer, hands, actions, ratings, given_up FROM deals "
+                                   "WHERE kind = 0 AND given_up > 0")))
+            return false;
+        while (q.next()) {
+            const double givenUp = q.value(5).toDouble();
+            const QString missed = cCostliestDecisions::missedOfOlderRow(
+                q.value(1).toString(), q.value(2).toString(), q.value(3).toString(), q.value(4).toString(),
+                givenUp);
+            if (!missed.isEmpty())
+                found.emplace_back(q.value(0).toLongLong(), missed, givenUp);
+        }
+        if (!q.prepare(QStringLiteral("UPDATE deals SET missed = ?, most_given_up = ? WHERE id = ?")))
+            return false;
+        for (const auto& [id, missed, givenUp] : found) {
+            q.addBindValue(missed);
+            q.addBindValue(givenUp);
+            q.addBindValue(id);
+            if (!q.exec())
+                return false;
+        }
+        return true;
     }
 
     void write(DealRecord& deal)

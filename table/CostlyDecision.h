@@ -15,6 +15,7 @@ struct CostlyDecision {
     cCard up;                // the dealer's up card
     PlayerAction action = PlayerAction::Stand;
     std::optional<PlayerAction> best; // none: declining insurance was best
+    bool bestKnown = true; // false for a deal recorded before the record kept the best play
     double givenUp = 0;
     // The shoe's next cards at the deal's start, to deal it again; empty for a deal recorded
     // before the record kept them.

@@ -43,6 +43,11 @@ QString cPracticeWording::best(const std::optional<PlayerAction>& best)
     return best ? action(*best) : tr("No insurance");
 }
 
+QString cPracticeWording::bestOf(const CostlyDecision& decision)
+{
+    return decision.bestKnown ? best(decision.best) : tr("not recorded");
+}
+
 QString cPracticeWording::drill(cPracticeDrill::Kind kind)
 {
     using K = cPracticeDrill::Kind;
@@ -65,7 +70,7 @@ QString cPracticeWording::costlyRow(const CostlyDecision& d, const QString& when
     return tr("%1, bet %2: %3 against %4, you played %5, best was %6, %7 credits given up")
         .arg(when)
         .arg(d.betSize)
-        .arg(cards(d.hand), cRuleExample::shownCard(d.up), action(d.action), best(d.best),
+        .arg(cards(d.hand), cRuleExample::shownCard(d.up), action(d.action), bestOf(d),
              credits(d.givenUp));
 }
 

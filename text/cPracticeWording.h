@@ -18,6 +18,8 @@ public:
     static QString action(PlayerAction action);
     // The best play of a decision: an action, or declining insurance.
     static QString best(const std::optional<PlayerAction>& best);
+    // A costly decision's best play, or that the record did not keep it.
+    static QString bestOf(const CostlyDecision& decision);
     static QString drill(cPracticeDrill::Kind kind);
     static QString credits(double amount);
 

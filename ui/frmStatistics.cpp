@@ -371,7 +371,7 @@ void frmStatistics::showCostliest()
                                  cPracticeWording::cards(d.hand),
                                  cPracticeWording::cards({d.up}),
                                  cPracticeWording::action(d.action),
-                                 cPracticeWording::best(d.best),
+                                 cPracticeWording::bestOf(d),
                                  cPracticeWording::credits(d.givenUp)};
         const QString whole = cPracticeWording::costlyRow(d, when);
         for (int c = 0; c < 7; ++c) {

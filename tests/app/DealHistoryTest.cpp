@@ -405,15 +405,28 @@ TEST_F(DealHistoryTest, ARecordOfTheVersionBeforeIsUpgradedInPlaceKeepingEveryDe
         ASSERT_TRUE(history.exportCsv(dir.filePath(QStringLiteral("after.csv")).toStdString(), error));
         EXPECT_EQ(readLines(dir.filePath(QStringLiteral("after.csv"))), exportedBefore);
 
+        // The older deals' costly decisions, read back from their rows: no best play, no cards.
+        ASSERT_EQ(f.costliestAllTime.size(), 10u);
+        EXPECT_DOUBLE_EQ(f.costliestAllTime.front().givenUp, 0.25 * 37);
+        for (const CostlyDecision& old : f.costliestAllTime) {
+            EXPECT_FALSE(old.bestKnown);
+            EXPECT_TRUE(old.nextCards.empty());
+            EXPECT_EQ(old.hand, (std::vector<cCard>{makeCard("13h"), makeCard("12d")}));
+            EXPECT_EQ(old.up, makeCard("9d"));
+            EXPECT_EQ(old.action, PlayerAction::Double);
+        }
+
         history.record(DealRecord(withCards));
         const auto g = history.figures();
         EXPECT_EQ(g.allTime.deals, before.allTime.deals + 1);
-        ASSERT_FALSE(g.costliestAllTime.empty());
-        const CostlyDecision& top = g.costliestAllTime.front();
-        EXPECT_DOUBLE_EQ(top.givenUp, 3.5);
-        EXPECT_EQ(top.best, std::optional<PlayerAction>(PlayerAction::Stand));
-        EXPECT_EQ(top.nextCards, withCards.nextCards);
-        EXPECT_EQ(top.hand, withCards.decisions[0].hand);
+        const auto top = std::find_if(g.costliestAllTime.begin(), g.costliestAllTime.end(),
+                                      [](const CostlyDecision& c) { return !c.nextCards.empty(); });
+        ASSERT_NE(top, g.costliestAllTime.end());
+        EXPECT_DOUBLE_EQ(top->givenUp, 3.5);
+        EXPECT_TRUE(top->bestKnown);
+        EXPECT_EQ(top->best, std::optional<PlayerAction>(PlayerAction::Stand));
+        EXPECT_EQ(top->nextCards, withCards.nextCards);
+        EXPECT_EQ(top->hand, withCards.decisions[0].hand);
         ASSERT_EQ(g.costliestSession.size(), 1u);
         EXPECT_EQ(g.costliestSession.front().nextCards, withCards.nextCards);
     }
