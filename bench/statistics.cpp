@@ -45,6 +45,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <vector>
 
 namespace {
@@ -54,6 +55,15 @@ using Clock = std::chrono::steady_clock;
 double msSince(Clock::time_point start)
 {
     return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
+
+// Processor time of the whole process (the record's thread reads the figures), in ms: less
+// swayed than the wall clock by other work on a shared machine.
+double cpuMs()
+{
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
 }
 
 // Hands each finished deal to the record, timing the hand-over as the table's handler would see it.
@@ -159,15 +169,17 @@ int measure(long deals)
         db = QSqlDatabase();
         QSqlDatabase::removeDatabase(QStringLiteral("review"));
     }
-    std::vector<double> opening;
+    std::vector<double> opening, openingCpu;
     for (int run = 0; run < 5; ++run) {
         const auto start = Clock::now();
+        const double cpuStart = cpuMs();
         frmStatistics window(history, [](const QString&) {});
         window.readBetFigures(besideProgram(cBetFigures::fileName()));
         window.refresh();
         window.show();
         QCoreApplication::processEvents(); // laid out and painted
         opening.push_back(msSince(start));
+        openingCpu.push_back(cpuMs() - cpuStart);
         if (run == 0) {
             std::printf("Costliest decisions shown: %d rows, the first giving up %s\n",
                         window.costliestTable()->rowCount(),
@@ -189,6 +201,9 @@ int measure(long deals)
     std::sort(opening.begin(), opening.end());
     std::printf("opening the Statistics window: median %.1f ms (runs %.1f to %.1f)\n", opening[2],
                 opening.front(), opening.back());
+    std::sort(openingCpu.begin(), openingCpu.end());
+    std::printf("the same, processor time: median %.1f ms (runs %.1f to %.1f)\n", openingCpu[2],
+                openingCpu.front(), openingCpu.back());
     return 0;
 }
 
