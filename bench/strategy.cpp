@@ -11,6 +11,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QLabel>
 #include <QTest>
 
 #include <algorithm>
@@ -26,6 +27,12 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 20;
     const QString file = QDir(QStringLiteral(TANVARO_ASSET_DIR)).filePath(QString::fromUtf8(cStrategyChartFile::fileName()));
+    // The table is up when the button is pressed: the fonts and the style are in use already.
+    QLabel table(QStringLiteral("Tanvaro"));
+    table.show();
+    if (!QTest::qWaitForWindowExposed(&table))
+        return 1;
+    table.grab();
     std::vector<double> ms;
     for (int i = 0; i < runs; ++i) {
         const auto start = std::chrono::steady_clock::now();

@@ -1,5 +1,7 @@
 #include "frmCoach.h"
 
+#include "cWindowLook.h"
+
 #include <QKeyEvent>
 #include <QPushButton>
 
@@ -35,6 +37,7 @@ frmCoach::frmCoach(const cCoachJudge::Objection& o, int betSize, QWidget* parent
     setObjectName(QStringLiteral("frmCoach"));
     setWindowTitle(tr("Coach"));
     setIcon(QMessageBox::NoIcon);
+    setFont(cWindowLook::defaultFont());
     const QString best = playName(cCoachJudge::playOf(o.best));
     const QString chosen = playName(o.chosen);
     // Insurance is weighed against not buying it; every other play against the best.

@@ -125,8 +125,7 @@ frmStrategy::frmStrategy(const QString& chartFile, MessageFn message, QWidget* p
     auto* top = new QHBoxLayout;
     top->addWidget(lblBet);
     top->addWidget(cboBet);
-    top->addSpacing(12);
-    top->addWidget(lblLegend, 1);
+    top->addStretch(1);
     auto* heads = [this](QTableWidget* t, const QString& title) {
         auto* box = new QVBoxLayout;
         auto* label = new QLabel(title, this);
@@ -156,10 +155,12 @@ frmStrategy::frmStrategy(const QString& chartFile, MessageFn message, QWidget* p
     bottom->addWidget(cmdClose);
     auto* all = new QVBoxLayout(this);
     all->addLayout(top);
+    all->addWidget(lblLegend);
     all->addLayout(chartRow);
     all->addWidget(txtNotes, 1);
     all->addLayout(bottom);
 
+    cboBet->setCurrentIndex(cboBet->findData(comparedBet));
     connect(cboBet, &QComboBox::currentIndexChanged, this, [this] { fill(); });
     connect(chkCoach, &QCheckBox::toggled, this, &frmStrategy::coachToggled);
     connect(cmdSavePdf, &QPushButton::clicked, this, &frmStrategy::cmdSavePdf_Click);
@@ -176,7 +177,7 @@ frmStrategy::frmStrategy(const QString& chartFile, MessageFn message, QWidget* p
                "the game puts it back.")
                 .arg(chartFile, QString::fromStdString(error)));
     }
-    showBet(comparedBet);
+    fill();
 }
 
 const cStrategyChart* frmStrategy::chartOf(int bet) const
@@ -200,11 +201,7 @@ int frmStrategy::shownBet() const
 void frmStrategy::showBet(int bet)
 {
     const int index = cboBet->findData(bet);
-    if (index < 0)
-        return;
-    if (index == cboBet->currentIndex())
-        fill();
-    else
+    if (index >= 0 && index != cboBet->currentIndex())
         cboBet->setCurrentIndex(index); // fills
 }
 
