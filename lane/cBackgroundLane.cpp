@@ -3,12 +3,11 @@
 #include "cLaneWorker.h"
 
 #include <QPointer>
+#include <QSocketNotifier>
 #include <QThread>
 
-#ifdef __linux__
-#include <sys/resource.h>
+#include <sys/eventfd.h>
 #include <unistd.h>
-#endif
 
 namespace {
 
@@ -17,17 +16,20 @@ constexpr int laneNiceness = 10;
 } // namespace
 
 cBackgroundLane::cBackgroundLane(QObject* parent)
-    : QObject(parent), thread(new QThread), worker(new cLaneWorker)
+    : QObject(parent), wakeFd(eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK)),
+      wakeNotifier(new QSocketNotifier(wakeFd, QSocketNotifier::Read, this)),
+      worker(new cLaneWorker([fd = wakeFd] {
+          const eventfd_t one = 1;
+          // Only fails if the counter is full, and then this thread is already awaited.
+          (void)!write(fd, &one, sizeof one);
+      })),
+      thread(new QThread)
 {
+    connect(wakeNotifier, &QSocketNotifier::activated, this, &cBackgroundLane::deliver);
     thread->setObjectName(QStringLiteral("tanvaro lane"));
-    worker->moveToThread(thread);
-    connect(worker, &cLaneWorker::resultsWaiting, this, &cBackgroundLane::deliver, Qt::QueuedConnection);
-#ifdef __linux__
-    // Run on the new thread as it starts: a thread can only lower its own priority.
-    connect(thread, &QThread::started, worker,
-            [] { setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), laneNiceness); },
-            Qt::DirectConnection);
-#endif
+    // The worker's loop is the thread's life: close() asks the thread to quit before it stops the
+    // worker, so no event loop follows it.
+    connect(thread, &QThread::started, thread, [w = worker] { w->run(laneNiceness); }, Qt::DirectConnection);
     thread->start();
 }
 
@@ -71,23 +73,29 @@ void cBackgroundLane::close()
     if (closed)
         return;
     closed = true;
-    worker->stop();
     thread->quit();
+    worker->stop();
     thread->wait();
     // The thread has ended: what it ran or never started is let go here, results unread.
     worker->takeFinished();
     worker->takeWaiting();
     latest.clear();
-    delete worker;
-    worker = nullptr;
     delete thread;
     thread = nullptr;
+    delete worker;
+    worker = nullptr;
+    delete wakeNotifier;
+    wakeNotifier = nullptr;
+    ::close(wakeFd);
+    wakeFd = -1;
 }
 
 void cBackgroundLane::deliver()
 {
     if (closed)
         return;
+    eventfd_t count = 0;
+    (void)!read(wakeFd, &count, sizeof count);
     QPointer<cBackgroundLane> self(this);
     for (const auto& request : worker->takeFinished()) {
         const auto found = latest.find(request->kind);

@@ -10,6 +10,7 @@
 #include <map>
 #include <memory>
 
+class QSocketNotifier;
 class QThread;
 class cLaneWorker;
 
@@ -24,8 +25,9 @@ class cLaneWorker;
 // lane has closed. close() (also on destruction) cancels everything, stops the thread and joins
 // it; posts after it are dropped unrun.
 //
-// The thread runs below the window and the sounds (niceness 10 on Linux): nothing on it is in a
-// hurry, and on a busy machine the frames come first.
+// The thread runs below the window and the sounds (niceness 10 on Linux): nothing may wait for
+// it (what the first frame takes from it, the window paints itself if the lane is late), and on a
+// busy machine the frames come first.
 class cBackgroundLane : public QObject {
     Q_OBJECT
 public:
@@ -52,14 +54,21 @@ public:
     // Whether a request of `kind` is waiting or running, its result not yet handed back.
     bool pending(const QString& kind) const { return latest.count(kind) != 0; }
 
+    // Hands back now the results that are ready, without waiting for any other: for a caller
+    // about to do itself what it has asked the lane for.
+    void deliverReady() { deliver(); }
+
     void close();
     bool isClosed() const { return closed; }
 
 private:
     void deliver();
 
-    QThread* thread;
+    // The lane's thread wakes this one through an event counter (eventfd) watched here.
+    int wakeFd;
+    QSocketNotifier* wakeNotifier;
     cLaneWorker* worker;
+    QThread* thread;
     // The newest request of each kind, until its result is handed back or dropped.
     std::map<QString, std::shared_ptr<cLaneRequest>> latest;
     bool closed = false;

@@ -2,6 +2,13 @@
 
 #include <utility>
 
+#ifdef __linux__
+#include <sys/resource.h>
+#include <unistd.h>
+#endif
+
+cLaneWorker::cLaneWorker(std::function<void()> resultWaiting) : resultWaiting(std::move(resultWaiting)) {}
+
 void cLaneWorker::enqueue(Request request)
 {
     {
@@ -13,17 +20,20 @@ void cLaneWorker::enqueue(Request request)
         }
         waiting.push_back(std::move(request));
     }
-    QMetaObject::invokeMethod(this, &cLaneWorker::runWaiting, Qt::QueuedConnection);
+    wake.notify_one();
 }
 
 void cLaneWorker::stop()
 {
-    std::lock_guard lock(mutex);
-    stopped = true;
-    for (const Request& request : waiting)
-        request->cancelled = true;
-    if (running)
-        running->cancelled = true;
+    {
+        std::lock_guard lock(mutex);
+        stopped = true;
+        for (const Request& request : waiting)
+            request->cancelled = true;
+        if (running)
+            running->cancelled = true;
+    }
+    wake.notify_one();
 }
 
 std::deque<cLaneWorker::Request> cLaneWorker::takeFinished()
@@ -38,13 +48,20 @@ std::deque<cLaneWorker::Request> cLaneWorker::takeWaiting()
     return std::exchange(waiting, {});
 }
 
-void cLaneWorker::runWaiting()
+void cLaneWorker::run(int niceness)
 {
+#ifdef __linux__
+    // A thread can only lower its own priority, so it does so itself as it starts.
+    setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), niceness);
+#else
+    (void)niceness;
+#endif
     for (;;) {
         cLaneRequest::Work work;
         {
-            std::lock_guard lock(mutex);
-            if (stopped || waiting.empty())
+            std::unique_lock lock(mutex);
+            wake.wait(lock, [this] { return stopped || !waiting.empty(); });
+            if (stopped)
                 return;
             running = std::move(waiting.front());
             waiting.pop_front();
@@ -66,6 +83,6 @@ void cLaneWorker::runWaiting()
             finished.push_back(std::move(running));
             running.reset();
         }
-        emit resultsWaiting();
+        resultWaiting();
     }
 }

@@ -208,6 +208,20 @@ MainWindow::MainWindow(ISettingsStore& store, ISoundRequests& sound, RandomSourc
         QFontDatabase::families();
         return QVariant();
     });
+    // The pay table and the felt for the screen's scale are painted there too, beside the
+    // controls being built; the first frame takes them if they are ready and paints its own if not.
+    const qreal ratio = devicePixelRatioF();
+    for (auto which : {cTablePictures::PayTable, cTablePictures::Felt}) {
+        if (cTablePictures::has(which, ratio))
+            continue;
+        lane->post(QStringLiteral("table picture %1").arg(which),
+                   [which, ratio] { return QVariant::fromValue(cTablePictures::paint(which, ratio)); }, this,
+                   [this, which, ratio](const QVariant& picture) {
+                       cTablePictures::keep(which, ratio, picture.value<QImage>());
+                       if (which == cTablePictures::PayTable && payTableRatio != devicePixelRatioF())
+                           showPayTable();
+                   });
+    }
     realTable = std::make_unique<cTableController>(std::move(random), *this, sound, store);
     table = realTable.get();
     inputFence = std::make_unique<cInputFence>();
@@ -368,7 +382,8 @@ void MainWindow::buildLayout()
         built.emplace(row.name, widget);
     }
 
-    showPayTable();
+    // The pay table's picture comes as the window is shown (showEvent).
+    picBonus->resize(cTablePainter::payTableSize);
 
     // Card places. Within a frame the later card covers the right part of the one before it, and
     // the result picture lies over them all: widgets created (or raised) later stack in front.
@@ -1102,6 +1117,8 @@ void MainWindow::paintEvent(QPaintEvent* event)
     }
     // The felt and the pay table as painted for the screen the window is on now.
     const qreal ratio = devicePixelRatioF();
+    if (!cTablePictures::has(cTablePictures::Felt, ratio) || ratio != payTableRatio)
+        lane->deliverReady();
     if (ratio != payTableRatio)
         showPayTable();
     const QImage& background = cTablePictures::felt(ratio);
@@ -1115,6 +1132,17 @@ void MainWindow::paintEvent(QPaintEvent* event)
         painter.fillRect(part, cWindowLook::windowGrey());
         painter.drawImage(0, 0, background);
     }
+}
+
+void MainWindow::showEvent(QShowEvent* event)
+{
+    // The pay table painted on the lane if it is ready, else here, before the first frame.
+    if (devicePixelRatioF() != payTableRatio) {
+        lane->deliverReady();
+        if (devicePixelRatioF() != payTableRatio)
+            showPayTable();
+    }
+    QWidget::showEvent(event);
 }
 
 void MainWindow::closeEvent(QCloseEvent* event)

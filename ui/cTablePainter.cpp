@@ -115,22 +115,23 @@ QImage cTablePainter::felt(qreal ratio)
     // Smoothstep along each axis; the columns' weights are worked out once.
     const double step = 1.0 / (cell * ratio);
     auto smooth = [](double t) { return static_cast<float>(t * t * (3 - 2 * t)); };
-    std::vector<float> weightX(image.width());
-    std::vector<int> cellX(image.width());
-    for (int x = 0; x < image.width(); ++x) {
+    const int width = image.width(), height = image.height();
+    std::vector<float> weightX(width);
+    std::vector<int> cellX(width);
+    for (int x = 0; x < width; ++x) {
         const double fx = x * step;
         cellX[x] = static_cast<int>(fx);
         weightX[x] = smooth(fx - cellX[x]);
     }
     std::vector<float> row(grid); // the coarse field at this row, on each grid column
-    for (int y = 0; y < image.height(); ++y) {
+    for (int y = 0; y < height; ++y) {
         const double fy = y * step;
         const int gy = static_cast<int>(fy);
         const float ty = smooth(fy - gy);
         for (int gx = 0; gx < grid; ++gx)
             row[gx] = static_cast<float>(coarse[gy * grid + gx] * (1 - ty) + coarse[(gy + 1) * grid + gx] * ty);
         auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
-        for (int x = 0; x < image.width(); ++x) {
+        for (int x = 0; x < width; ++x) {
             const int gx = cellX[x];
             const float m = row[gx] + (row[gx + 1] - row[gx]) * weightX[x];
             const float grain = grainAt(static_cast<quint32>(x), static_cast<quint32>(y));

@@ -163,7 +163,8 @@ TEST_F(MainWindowTest, FontsColoursAndStacking)
     EXPECT_TRUE(w.lblSplitHeader->alignment() & Qt::AlignRight);
     EXPECT_EQ(w.cboPlaySounds->palette().color(QPalette::ButtonText), QColor(Qt::white));
 
-    // The window's own pictures come with the program.
+    // The window's own pictures come with the program; the pay table once painted off this thread.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !w.picBonus->pixmap().isNull(); }, 5000));
     EXPECT_EQ(w.picBonus->pixmap().size(), QSize(179, 206));
     EXPECT_EQ(w.picBonus->size(), QSize(179, 206));
     EXPECT_FALSE(w.windowIcon().isNull());
