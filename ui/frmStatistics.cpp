@@ -136,7 +136,6 @@ frmStatistics::frmStatistics(IDealHistory& history, MessageFn message, QWidget* 
     tblCostliest->setSelectionMode(QAbstractItemView::SingleSelection);
     tblCostliest->setEditTriggers(QAbstractItemView::NoEditTriggers);
     tblCostliest->verticalHeader()->hide();
-    tblCostliest->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     tblCostliest->horizontalHeader()->setStretchLastSection(true);
     tblCostliest->setMaximumHeight(tblCostliest->fontMetrics().height() * 9);
     column->addWidget(tblCostliest);
@@ -391,6 +390,9 @@ void frmStatistics::showCostliest()
         notice = cPracticeWording::reviewUnreadable();
     else if (rows.empty())
         notice = cPracticeWording::nothingGivenUp();
+    // Sized once to what the rows hold: a header that sized itself to its contents would measure
+    // every cell at every layout.
+    tblCostliest->resizeColumnsToContents();
     lblCostliest->setText(notice);
     lblCostliest->setVisible(!notice.isEmpty());
     cmdDealAgain->setEnabled(!tblCostliest->selectedItems().isEmpty());
