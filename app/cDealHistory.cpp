@@ -1,5 +1,7 @@
 #include "cDealHistory.h"
 
+#include "cCostliestDecisions.h"
+
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -15,6 +17,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <tuple>
 #include <future>
 
 #ifdef __linux__
@@ -198,6 +201,7 @@ struct cDealHistory::Store {
     bool told = false;  // the player has been told of a fault
     cRecordTally session;
     std::vector<DealRecord> unsaved; // this session's deals the file does not hold
+    std::vector<CostlyDecision> sessionCostly; // this session's costliest decisions
 
     explicit Store(cDealHistory& owner)
         : owner(owner), connection(QStringLiteral("tanvaro-history-%1").arg(++connectionCount))
@@ -351,21 +355,42 @@ struct cDealHistory::Store {
         }
         if (version == schemaVersion)
             return true;
-        QStringList defs;
-        for (const char* column : columns) {
-            const QString name = QLatin1String(column);
-            const bool text = name == QLatin1String("dealer") || name == QLatin1String("hands") ||
-                              name == QLatin1String("outcomes") || name == QLatin1String("stakes") ||
-                              name == QLatin1String("returns") || name == QLatin1String("actions") ||
-                              name == QLatin1String("ratings");
-            const bool real = name == QLatin1String("given_up");
-            defs << name + (text ? QStringLiteral(" TEXT NOT NULL") : real ? QStringLiteral(" REAL NOT NULL")
-                                                                          : QStringLiteral(" INTEGER NOT NULL"));
+        // Version 2 keeps the decisions below best play with each deal, and each deal's next
+        // cards in a table of their own (80 bytes a deal that the figures' scans of every deal
+        // need not read); a record of version 1 gains them in place, its deals holding none.
+        const QStringList added{
+            QStringLiteral("missed TEXT NOT NULL DEFAULT ''"),
+            QStringLiteral("most_given_up REAL NOT NULL DEFAULT 0"),
+        };
+        QStringList steps;
+        if (version == 1) {
+            for (const QString& column : added)
+                steps << QStringLiteral("ALTER TABLE deals ADD COLUMN ") + column;
+        } else {
+            QStringList defs;
+            for (const char* column : columns) {
+                const QString name = QLatin1String(column);
+                const bool text = name == QLatin1String("dealer") || name == QLatin1String("hands") ||
+                                  name == QLatin1String("outcomes") || name == QLatin1String("stakes") ||
+                                  name == QLatin1String("returns") || name == QLatin1String("actions") ||
+                                  name == QLatin1String("ratings");
+                const bool real = name == QLatin1String("given_up");
+                defs << name + (text ? QStringLiteral(" TEXT NOT NULL") : real ? QStringLiteral(" REAL NOT NULL")
+                                                                              : QStringLiteral(" INTEGER NOT NULL"));
+            }
+            defs << added;
+            steps << QStringLiteral("CREATE TABLE IF NOT EXISTS deals (id INTEGER PRIMARY KEY, %1)")
+                         .arg(defs.join(QStringLiteral(", ")));
         }
-        const bool ok = db.transaction() &&
-                        q.exec(QStringLiteral("CREATE TABLE IF NOT EXISTS deals (id INTEGER PRIMARY KEY, %1)")
-                                   .arg(defs.join(QStringLiteral(", ")))) &&
-                        q.exec(QStringLiteral("PRAGMA user_version=%1").arg(schemaVersion)) && db.commit();
+        steps << QStringLiteral("CREATE TABLE IF NOT EXISTS deal_cards (id INTEGER PRIMARY KEY, cards BLOB NOT NULL)")
+              << QStringLiteral("CREATE INDEX IF NOT EXISTS deals_most_given_up ON deals (most_given_up)")
+              << QStringLiteral("PRAGMA user_version=%1").arg(schemaVersion);
+        bool ok = db.transaction();
+        for (const QString& step : steps)
+            ok = ok && q.exec(step);
+        if (version == 1)
+            ok = ok && reviewOlderDeals(q);
+        ok = ok && db.commit();
         if (!ok) {
             const QString why = q.lastError().isValid() ? q.lastError().text() : db.lastError().text();
             db.rollback();
@@ -374,11 +399,54 @@ struct cDealHistory::Store {
         return ok;
     }
 
+    // A deal the file does not hold is numbered from -1 down, by its place among `unsaved`.
+    void keepUnsaved(const DealRecord& deal)
+    {
+        unsaved.push_back(deal);
+        noteCostly(deal, -static_cast<int64_t>(unsaved.size()));
+    }
+
+    void noteCostly(const DealRecord& deal, int64_t number)
+    {
+        const size_t before = sessionCostly.size();
+        cCostliestDecisions::addFromDeal(deal, number, sessionCostly);
+        if (sessionCostly.size() != before)
+            cCostliestDecisions::keepCostliest(sessionCostly);
+    }
+
+    // The costly decisions of the deals recorded before the record kept them, as far as their
+    // rows tell (cCostliestDecisions::missedOfOlderRow).
+    bool reviewOlderDeals(QSqlQuery& q)
+    {
+        std::vector<std::tuple<qlonglong, QString, double>> found;
+        if (!q.exec(QStringLiteral("SELECT id, dealer, hands, actions, ratings, given_up FROM deals "
+                                   "WHERE kind = 0 AND given_up > 0")))
+            return false;
+        while (q.next()) {
+            const double givenUp = q.value(5).toDouble();
+            const QString missed = cCostliestDecisions::missedOfOlderRow(
+                q.value(1).toString(), q.value(2).toString(), q.value(3).toString(), q.value(4).toString(),
+                givenUp);
+            if (!missed.isEmpty())
+                found.emplace_back(q.value(0).toLongLong(), missed, givenUp);
+        }
+        if (!q.prepare(QStringLiteral("UPDATE deals SET missed = ?, most_given_up = ? WHERE id = ?")))
+            return false;
+        for (const auto& [id, missed, givenUp] : found) {
+            q.addBindValue(missed);
+            q.addBindValue(givenUp);
+            q.addBindValue(id);
+            if (!q.exec())
+                return false;
+        }
+        return true;
+    }
+
     void write(DealRecord& deal)
     {
         session.add(deal);
         if (keeping != Keeping::Kept || !open) {
-            unsaved.push_back(deal);
+            keepUnsaved(deal);
             return;
         }
         QStringList names, marks;
@@ -386,20 +454,35 @@ struct cDealHistory::Store {
             names << QLatin1String(column);
             marks << QStringLiteral("?");
         }
-        const QVariantList row = rowOf(deal);
+        for (const char* column : {"missed", "most_given_up"}) {
+            names << QLatin1String(column);
+            marks << QStringLiteral("?");
+        }
+        QVariantList row = rowOf(deal);
+        row << notNull(cCostliestDecisions::missedText(deal)) << cCostliestDecisions::mostGivenUp(deal);
         bool ok = db.transaction();
         QSqlQuery q(db);
         if (ok) {
             ok = q.prepare(QStringLiteral("INSERT INTO deals (%1) VALUES (%2)")
                                .arg(names.join(QLatin1Char(',')), marks.join(QLatin1Char(','))));
-            for (int i = 0; ok && i < columnCount; ++i)
-                q.addBindValue(row[i]);
-            ok = ok && q.exec() && db.commit();
+            for (const QVariant& value : row)
+                q.addBindValue(value);
+            ok = ok && q.exec();
+            const int64_t number = ok ? q.lastInsertId().toLongLong() : 0;
+            if (ok && !deal.nextCards.empty()) {
+                ok = q.prepare(QStringLiteral("INSERT INTO deal_cards (id, cards) VALUES (?, ?)"));
+                q.addBindValue(QVariant::fromValue<qlonglong>(number));
+                q.addBindValue(cCostliestDecisions::cardsBlob(deal.nextCards));
+                ok = ok && q.exec();
+            }
+            ok = ok && db.commit();
+            if (ok)
+                noteCostly(deal, number);
         }
         if (!ok) {
             const QString why = q.lastError().isValid() ? q.lastError().text() : db.lastError().text();
             db.rollback();
-            unsaved.push_back(deal);
+            keepUnsaved(deal);
             sessionOnly(why);
         }
     }
@@ -409,12 +492,18 @@ struct cDealHistory::Store {
         Figures f;
         f.keeping = keeping;
         f.session = session;
-        if (open)
+        f.costliestSession = sessionCostly;
+        if (open) {
             readAll(f);
-        for (const DealRecord& deal : unsaved) {
+            f.reviewRead = cCostliestDecisions::read(db, f.costliestAllTime);
+        }
+        for (size_t i = 0; i < unsaved.size(); ++i) {
+            const DealRecord& deal = unsaved[i];
             f.allTime.add(deal);
             f.balances.push_back({deal.balanceAfter, deal.kind == DealRecord::Kind::BalanceReset});
+            cCostliestDecisions::addFromDeal(deal, -static_cast<int64_t>(i + 1), f.costliestAllTime);
         }
+        cCostliestDecisions::keepCostliest(f.costliestAllTime);
         return f;
     }
 
@@ -507,7 +596,8 @@ struct cDealHistory::Store {
         }
         if (open) {
             QSqlQuery q(db);
-            if (!db.transaction() || !q.exec(QStringLiteral("DELETE FROM deals")) || !db.commit()) {
+            if (!db.transaction() || !q.exec(QStringLiteral("DELETE FROM deals")) ||
+                !q.exec(QStringLiteral("DELETE FROM deal_cards")) || !db.commit()) {
                 error = q.lastError().isValid() ? q.lastError().text() : db.lastError().text();
                 db.rollback();
                 return false;
@@ -516,6 +606,7 @@ struct cDealHistory::Store {
         }
         unsaved.clear();
         session = {};
+        sessionCostly.clear();
         return true;
     }
 };

@@ -31,7 +31,7 @@ public:
     // Rates the decisions of a deal before it is written (on the writing thread).
     using Rater = std::function<void(DealRecord& deal)>;
 
-    static constexpr int schemaVersion = 1;
+    static constexpr int schemaVersion = 2;
     static constexpr int writerNiceness = 10;
     static constexpr const char* fileName = "history.sqlite";
 

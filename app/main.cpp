@@ -97,6 +97,7 @@ int main(int argc, char* argv[])
                          [&window](const QString& text) { window.messageBox(text.toStdString()); },
                          DecisionRater::make(window.hintAdvisor()));
     window.setDealHistory(&history);
+    window.drawAhead();
     QObject::connect(&window, &MainWindow::firstFrameShown, [&soundManager, &history] {
         soundManager.release();
         history.start();

@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstdint>
+#include <vector>
 
 // The laying of the shoe's places (312 cards, and one more place never filled) never changes, so
 // it is worked out once, at compile time, and shared: a simulation lays a shoe for every deal.
@@ -41,7 +42,7 @@ public:
             // the next laying.
             int p = 0;
             for (int attempt = 0; attempt < shoeSize; ++attempt) {
-                p = random(laidPositions) - 1;
+                p = (aheadAt < ahead.size() ? ahead[aheadAt++] : random(laidPositions)) - 1;
                 if (isInShoe(p)) {
                     inShoe[static_cast<size_t>(p) / 64] &= ~(uint64_t{1} << (p % 64));
                     break;
@@ -53,6 +54,18 @@ public:
         }
     }
     void shuffle() { init(); }
+
+    // Draws ahead, from the shoe's source, the numbers that deal the next `count` cards (or every
+    // card left, if fewer), and answers those cards: the shoe then deals exactly them, in order,
+    // before it draws again, whatever is asked of it. Only a card's draw takes from what was drawn
+    // ahead, never draw(). The shoe's state is not touched until the cards are dealt.
+    std::vector<cCard> drawAhead(int count);
+    // Forgets numbers drawn ahead and not yet used.
+    void dropAhead()
+    {
+        ahead.clear();
+        aheadAt = 0;
+    }
     int16_t size() const { return shoeSize; }
     bool needToShuffle() const;
     int16_t percentageRemainingInShoe() const;
@@ -80,4 +93,7 @@ private:
     std::array<uint64_t, laidPositions / 64 + 1> inShoe{};
     int16_t cardsRemaining = 0;
     int16_t shoeSize = 0;
+    // Numbers drawn ahead by drawAhead(), used from aheadAt on by the cards' draws.
+    std::vector<int16_t> ahead;
+    size_t aheadAt = 0;
 };

@@ -33,6 +33,18 @@ OddsAction oddsActionOf(PlayerAction action)
     }
 }
 
+PlayerAction playerActionOf(OddsAction action)
+{
+    switch (action) {
+    case OddsAction::Hit: return PlayerAction::Hit;
+    case OddsAction::Double: return PlayerAction::Double;
+    case OddsAction::Split: return PlayerAction::Split;
+    case OddsAction::Surrender: return PlayerAction::Surrender;
+    case OddsAction::Stand: break;
+    }
+    return PlayerAction::Stand;
+}
+
 } // namespace
 
 cPlayRater::cPlayRater(std::shared_ptr<cHintAdvisor> advisor)
@@ -54,6 +66,7 @@ void cPlayRater::rate(DecisionRecord& d, int betSize)
 {
     d.rating = PlayRating::Unrated;
     d.givenUp = 0;
+    d.best.reset();
     const std::optional<cHint> hint = advisor->advise(positionOf(d, betSize));
     if (!hint)
         return;
@@ -76,4 +89,6 @@ void cPlayRater::rate(DecisionRecord& d, int betSize)
     const double lost = hint->valueOf(hint->best) - entry->value;
     d.rating = lost <= tie ? PlayRating::Best : PlayRating::Other;
     d.givenUp = d.rating == PlayRating::Other ? lost * betSize : 0;
+    if (d.rating == PlayRating::Other)
+        d.best = playerActionOf(hint->best);
 }

@@ -5,6 +5,7 @@
 #include "model/cCard.h"
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 // One row of the player's record: a finished deal, or a Reset Balance between deals. Plain facts
@@ -32,6 +33,8 @@ struct DecisionRecord {
     Offers offers;            // what the table offered at that moment
     PlayRating rating = PlayRating::Unrated;
     double givenUp = 0; // expected credits the action gave up against the best play (Other only)
+    // The best action (Other only); none when the best was to decline insurance.
+    std::optional<PlayerAction> best;
 };
 
 // One hand of a deal as it was settled.
@@ -58,6 +61,9 @@ struct DealRecord {
     int16_t staked = 0;   // every stake of the deal: the hands' and the insurance
     int16_t returned = 0; // every return of the deal, stakes included
     int16_t balanceAfter = 0;
+    // The shoe's next cards at the deal's start, enough for any line of play: the deal can be
+    // dealt again from them. Empty when they were not drawn ahead.
+    std::vector<cCard> nextCards;
 
     long net() const { return static_cast<long>(returned) - staked; }
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "CostlyDecision.h"
 #include "IDealLog.h"
 #include "cRecordTally.h"
 
@@ -28,7 +29,13 @@ public:
         cRecordTally session;
         cRecordTally allTime;
         std::vector<BalancePoint> balances; // all time, in order
+        // The decisions that gave up the most, largest first (at most costliestShown).
+        std::vector<CostlyDecision> costliestSession;
+        std::vector<CostlyDecision> costliestAllTime;
+        bool reviewRead = true; // false: the record's decisions could not be read
     };
+
+    static constexpr size_t costliestShown = 50;
 
     // Every deal recorded so far, this session's included.
     virtual Figures figures() = 0;

@@ -136,6 +136,8 @@ ActionResult cDealEngine::play()
         if (recording)
             record(DealEventKind::ShoeReshuffled).amount = shoe.percentageRemainingInShoe();
     }
+    if (drawAhead)
+        dealtAhead = shoe.drawAhead(cardsForAnyLine);
 
     dealerHand.resetHand();
     playerHand.resetHand();

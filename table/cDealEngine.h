@@ -33,6 +33,21 @@ public:
     // `random` deals the shoe and draws the settlement's sound gate, from one stream.
     explicit cDealEngine(RandomSource random);
 
+    // Enough cards for any line of play of one deal. Every card counts at least 1; a hand draws
+    // only while its cards (aces as 1) count 20 or less, so a hand's cards count at most 30 (its
+    // last card 10), the dealer's at most 26 (drawing at 16 or less). Five hands and the dealer:
+    // at most 176, and the fewest cards that count that much are the shoe's 24 aces, 24 twos,
+    // 24 threes and 8 fours: 80 cards.
+    static constexpr int cardsForAnyLine = 80;
+
+    // With `on`, each Play (after the reshuffle) draws ahead the cards of any line of play
+    // (cardsForAnyLine, or every card left) from the shoe's source, and keeps them as
+    // nextCards(); the cards dealt are those, whatever the player presses. For the live game,
+    // whose source cannot be replayed: a seeded or stacked source deals as it always has.
+    void setDrawAhead(bool on) { drawAhead = on; }
+    // The shoe's next cards at the last deal's start, as drawn ahead; empty without drawing ahead.
+    const std::vector<cCard>& nextCards() const { return dealtAhead; }
+
     // Lays the shoe and sets the balance and the sound level from what the store holds (an empty
     // store reads as 0), and the default bet.
     void startUp(int16_t storedBalance, int16_t storedSoundLevel);
@@ -101,6 +116,8 @@ private:
     cHand* makeHand();
 
     cShoe shoe; // its source also draws the sound gate
+    bool drawAhead = false;
+    std::vector<cCard> dealtAhead;
     Phase dealPhase = Phase::Betting;
     Offers offered;
     std::vector<DealEvent> recorded;

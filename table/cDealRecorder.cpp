@@ -40,6 +40,7 @@ void cDealRecorder::dealStarted(const cDealEngine& deal)
     open = true;
     current = {};
     current.betSize = deal.getBetSize();
+    current.nextCards = deal.nextCards();
     pending.reset();
     lastHandReturn = 0;
 }

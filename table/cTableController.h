@@ -24,6 +24,8 @@ public:
 
     // Where each finished deal and each balance reset is recorded; none by default.
     void setDealLog(IDealLog* log) { recorder.setLog(log); }
+    // Each deal's cards drawn ahead, so that its record can deal it again (cDealEngine).
+    void setDrawAhead(bool on) { deal.setDrawAhead(on); }
 
     // The table's part of start-up: lays the shoe, restores the sound level and the balance (the
     // engine starts an empty store afresh), asks for the start-up sound, sets the shoe meter and

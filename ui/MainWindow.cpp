@@ -17,16 +17,20 @@
 #include "cWindowLook.h"
 #include "frmAbout.h"
 #include "frmResetBalance.h"
+#include "frmPractise.h"
 #include "frmStatistics.h"
 #include "frmStrategy.h"
 #include "lane/cBackgroundLane.h"
 #include "model/BJ_utils.h"
 #include "odds/cBetFigures.h"
 #include "odds/cHintAdvisor.h"
+#include "odds/cPlayRater.h"
 #include "odds/cStrategyChartFile.h"
 #include "table/ISettingsStore.h"
 #include "table/ISoundRequests.h"
+#include "table/cPracticeTable.h"
 #include "table/cTableController.h"
+#include "text/cPracticeWording.h"
 #include "text/cPayTableWording.h"
 
 #include <QApplication>
@@ -218,7 +222,8 @@ MainWindow::MainWindow(ISettingsStore& store, ISoundRequests& sound, RandomSourc
                            showPayTable();
                    });
     }
-    table = std::make_unique<cTableController>(std::move(random), *this, sound, store);
+    realTable = std::make_unique<cTableController>(std::move(random), *this, sound, store);
+    table = realTable.get();
     inputFence = std::make_unique<cInputFence>();
     showMessage = [this](const QString& text) {
         QWidget* owner = QApplication::activeModalWidget();
@@ -243,6 +248,7 @@ MainWindow::MainWindow(ISettingsStore& store, ISoundRequests& sound, RandomSourc
         QDir(assets).filePath(QString::fromUtf8(cHintAdvisor::preparedFileName())).toStdString());
     hint = new cHintBubble(*this, *table, *cmdHit, *lane, advisor);
     coach = new cCoach(store, advisor, *this);
+    buildPractice();
     addSpokenTable();
     applyControls();
 }
@@ -439,14 +445,166 @@ void MainWindow::setDealHistory(IDealHistory* dealHistory)
     cmdStatistics->setEnabled(history != nullptr);
 }
 
+void MainWindow::drawAhead() { realTable->setDrawAhead(true); }
+
 void MainWindow::cmdStatistics_Click()
 {
-    if (!history)
+    if (!history || practice)
         return;
     frmStatistics statistics(*history, showMessage, this);
     statistics.readBetFigures(QDir(assets).filePath(QString::fromUtf8(cBetFigures::fileName())));
+    std::optional<cPracticeDrill> chosen;
+    const bool between = !table->isDealInProgress();
+    if (between) {
+        statistics.setDealAgain([this, &statistics, &chosen](const CostlyDecision& d) {
+            chosen.emplace(cPracticeDrill::Kind::DealAgain, 1, BJ_utils::getRandomNumber,
+                           std::vector<PracticeSpot>{},
+                           std::vector<PracticePosition>{PracticePosition{d.nextCards, d.betSize}});
+            statistics.accept();
+        });
+        statistics.setPractise([this, &statistics, &chosen] {
+            chosen = choosePractice(statistics);
+            if (chosen)
+                statistics.accept();
+        });
+    }
     statistics.refresh(); // before it shows, so it opens at the size its figures need
     statistics.exec();
+    if (chosen)
+        startPractice(std::move(*chosen));
+}
+
+std::optional<cPracticeDrill> MainWindow::choosePractice(frmStatistics& statistics)
+{
+    frmPractise window(&statistics);
+    if (window.exec() != QDialog::Accepted)
+        return std::nullopt;
+    const auto kind = window.kind();
+    std::vector<PracticeSpot> spots;
+    if (kind == cPracticeDrill::Kind::Surrender || kind == cPracticeDrill::Kind::ChartDifferences) {
+        if (const auto chart = chartFor(table->getBetSize()))
+            spots = frmPractise::chartSpots(*chart, kind);
+    }
+    std::vector<PracticePosition> positions;
+    if (kind == cPracticeDrill::Kind::Costliest)
+        positions = frmPractise::costlyPositions(statistics.figuresShown().costliestAllTime);
+    return cPracticeDrill(kind, window.deals(), BJ_utils::getRandomNumber, std::move(spots),
+                          std::move(positions));
+}
+
+std::shared_ptr<const cStrategyChart> MainWindow::chartFor(int bet)
+{
+    if (!chartsRead) {
+        chartsRead = true;
+        std::string error;
+        if (auto read = cStrategyChartFile::read(
+                QDir(assets).filePath(QString::fromUtf8(cStrategyChartFile::fileName())).toStdString(), error)) {
+            for (auto& chart : *read)
+                charts.push_back(std::make_shared<const cStrategyChart>(std::move(chart)));
+        }
+    }
+    for (const auto& chart : charts)
+        if (chart->betSize() == bet)
+            return chart;
+    return nullptr;
+}
+
+void MainWindow::buildPractice()
+{
+    // In the felt's free band above the dealer's cards, and beside Strategy on the bottom bar.
+    lblPracticeBalance = new QLabel(this);
+    lblPracticeBalance->setObjectName(QStringLiteral("lblPracticeBalance"));
+    lblPracticeBalance->setGeometry(16, 8, 280, 20);
+    lblPracticeCount = new QLabel(this);
+    lblPracticeCount->setObjectName(QStringLiteral("lblPracticeCount"));
+    lblPracticeCount->setGeometry(16, 30, 420, 20);
+    for (QLabel* label : {lblPracticeBalance, lblPracticeCount}) {
+        label->setStyleSheet(QStringLiteral("color: white; background: transparent;"));
+        label->setFocusPolicy(Qt::TabFocus);
+        label->hide();
+    }
+    cmdLeavePractice = new QPushButton(tr("&Leave practice"), this);
+    cmdLeavePractice->setObjectName(QStringLiteral("cmdLeavePractice"));
+    cmdLeavePractice->setGeometry(456, 568, 129, 25);
+    cmdLeavePractice->hide();
+    connect(cmdLeavePractice, &QPushButton::clicked, this, &MainWindow::cmdLeavePractice_Click);
+}
+
+void MainWindow::startPractice(cPracticeDrill drill)
+{
+    if (practice || table->isDealInProgress())
+        return;
+    if (drill.empty()) {
+        showMessage(cPracticeWording::noPositions(drill.kind()));
+        return;
+    }
+    hint->dismiss();
+    // Rated here as each practice deal ends, by the hint's advisor once it is ready (its
+    // preparation goes to the lane, never this thread); a decision before that stays unrated.
+    hint->prepare();
+    auto rater = std::make_shared<cPlayRater>(advisor);
+    auto rate = [rater, advisor = advisor](DealRecord& deal) {
+        if (advisor->ready())
+            rater->rate(deal);
+    };
+    practice = std::make_unique<cPracticeTable>(std::move(drill), *this, sound, realTable->getSoundLevel(),
+                                                rate, BJ_utils::getRandomNumber);
+    table = &practice->table();
+    hint->follow(*table);
+    narrator.observe(table->engine());
+    coach->practise(&practice->settings());
+    summary.clear();
+    setWindowTitle(cPracticeWording::title());
+    afterHandler();
+    speak(cPracticeWording::title() + QStringLiteral(". ") + lblPracticeCount->text());
+}
+
+void MainWindow::cmdLeavePractice_Click()
+{
+    if (practice && !table->isDealInProgress())
+        leavePractice();
+}
+
+void MainWindow::leavePractice()
+{
+    if (!practice)
+        return;
+    summary = cPracticeWording::summary(practice->drill().kind(), practice->dealsDealt(),
+                                        practice->bestDecisions(), practice->decisions(),
+                                        practice->givenUp(), practice->net());
+    hint->dismiss();
+    table = realTable.get();
+    hint->follow(*table);
+    narrator.observe(table->engine());
+    coach->practise(nullptr);
+    practice.reset();
+    sound.setPlayStatus(table->getSoundLevel() > 0);
+    cboPlaySounds->setCurrentIndex(table->getSoundLevel());
+    setWindowTitle(QStringLiteral("Tanvaro"));
+    afterHandler();
+    cmdPlay->setFocus(Qt::OtherFocusReason);
+    showMessage(summary);
+}
+
+void MainWindow::applyPractice()
+{
+    const bool on = practice != nullptr;
+    lblPracticeBalance->setVisible(on);
+    lblPracticeCount->setVisible(on);
+    cmdLeavePractice->setVisible(on);
+    cmdLeavePractice->setEnabled(on && !table->isDealInProgress());
+    if (!on) {
+        cmdStatistics->show();
+        return;
+    }
+    // Cash Out, Reset Balance and Statistics belong to the real balance and record.
+    for (QPushButton* real : {cmdCashOut, cmdReset, cmdStatistics})
+        real->hide();
+    lblPracticeBalance->setText(cPracticeWording::balance(table->getCredits()));
+    lblPracticeBalance->setAccessibleName(lblPracticeBalance->text());
+    lblPracticeCount->setText(cPracticeWording::runningCount(
+        practice->bestDecisions(), practice->decisions(), practice->givenUp()));
+    lblPracticeCount->setAccessibleName(lblPracticeCount->text());
 }
 
 void MainWindow::reportUnreadablePicture(const QString& error)
@@ -723,6 +881,7 @@ void MainWindow::applyControls()
         if (QWidget* target = focusWidgetFor(c.focus))
             target->setFocus(Qt::OtherFocusReason);
     }
+    applyPractice();
 }
 
 QWidget* MainWindow::focusWidgetFor(FocusTarget target) const
@@ -792,7 +951,17 @@ void MainWindow::closeWindow()
 
 using Told = cTableNarrator::Action;
 
-void MainWindow::cmdPlay_Click() { table->cmdPlay_Click(); afterHandler(); tell(Told::Play); }
+void MainWindow::cmdPlay_Click()
+{
+    // Each practice deal starts from the drill's next position; after the last, practice ends.
+    if (practice && !table->isDealInProgress() && !practice->prepareDeal()) {
+        leavePractice();
+        return;
+    }
+    table->cmdPlay_Click();
+    afterHandler();
+    tell(Told::Play);
+}
 void MainWindow::cmdHit_Click() { decide(CoachPlay::Hit); }
 void MainWindow::cmdStand_Click() { decide(CoachPlay::Stand); }
 void MainWindow::cmdDoubleDown_Click() { decide(CoachPlay::Double); }
@@ -845,7 +1014,14 @@ void MainWindow::cmdStrategy_Click()
 }
 void MainWindow::cmdBetUp_Click() { table->cmdBetUp_Click(); afterHandler(); tell(Told::BetUp); }
 void MainWindow::cmdBetDown_Click() { table->cmdBetDown_Click(); afterHandler(); tell(Told::BetDown); }
-void MainWindow::cmdReset_Click() { table->cmdReset_Click(); afterHandler(); tell(Told::Reset); }
+void MainWindow::cmdReset_Click()
+{
+    if (practice)
+        return;
+    table->cmdReset_Click();
+    afterHandler();
+    tell(Told::Reset);
+}
 
 void MainWindow::cmdSpeed_Click()
 {
@@ -897,6 +1073,8 @@ bool MainWindow::event(QEvent* event)
 void MainWindow::cmdCashOut_Click()
 {
     // The controller closes the window itself once the balance and the level are stored.
+    if (practice)
+        return;
     table->cmdCashOut_Click();
     afterHandler();
 }

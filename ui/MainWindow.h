@@ -5,6 +5,7 @@
 #include "model/RandomSource.h"
 #include "table/ITableHost.h"
 #include "table/TableControls.h"
+#include "table/cPracticeDrill.h"
 #include "table/cTableNarrator.h"
 
 #include <QPixmap>
@@ -15,14 +16,18 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <unordered_map>
 #include <vector>
 
 enum class CoachPlay : uint8_t; // odds/cCoachJudge.h
 class cAnnouncer;
-class cCoach;
-class frmStrategy;
 class cBackgroundLane;
+class cCoach;
+class cPracticeTable;
+class frmStatistics;
+class frmStrategy;
+class cStrategyChart;
 class cHintAdvisor;
 class cHintBubble;
 class IDealHistory;
@@ -63,6 +68,9 @@ public:
     cAnnouncer& announcer() { return *speech; }
     // The player's record: every deal goes to it, and the Statistics window shows it.
     void setDealHistory(IDealHistory* history);
+    // The live game draws each deal's cards ahead (from a source that cannot be replayed), so
+    // that the record keeps what deals it again.
+    void drawAhead();
     const QString& assetRoot() const { return assets; }
     // The Strategy window, once it has been opened; and the coach.
     frmStrategy* strategyWindow() const { return strategy; }
@@ -70,6 +78,16 @@ public:
     // The F1 hint's advisor, reading its prepared data from the asset folder when first asked.
     // The program's one: the record rates each deal's play by it too (DecisionRater).
     const std::shared_ptr<cHintAdvisor>& hintAdvisor() const { return advisor; }
+
+    // The practice table: the window plays it in place of the real table until Leave practice,
+    // which gives the real table back as it was. An empty drill is told and starts nothing.
+    void startPractice(cPracticeDrill drill);
+    void leavePractice();
+    cPracticeTable* practiceTable() const { return practice.get(); }
+    // The line Leave practice showed last.
+    const QString& practiceSummary() const { return summary; }
+    // The strategy chart of a bet, from the file the build made; null when it cannot be read.
+    std::shared_ptr<const cStrategyChart> chartFor(int bet);
 
     // The accessible description of what a picture place shows ("Ace of spades", "Win").
     static QString describe(const Picture& picture);
@@ -115,6 +133,9 @@ public:
     QPushButton* cmdAbout;
     QPushButton* cmdStatistics;
     QPushButton* cmdStrategy;
+    QPushButton* cmdLeavePractice;
+    QLabel* lblPracticeBalance;
+    QLabel* lblPracticeCount;
 
     std::array<cTableFrame*, TableControls::smallFrames> frmSmallHand;
     std::array<QLabel*, TableControls::smallFrames * TableControls::smallPlaces> splitPic;
@@ -146,6 +167,7 @@ public slots:
     void cmdAbout_Click();
     void cmdStatistics_Click();
     void cmdStrategy_Click();
+    void cmdLeavePractice_Click();
     // F3: the coach on or off.
     void toggleCoach();
     void cboPlaySounds_Validate();
@@ -163,6 +185,10 @@ private:
     void buildLayout();
     void addSpokenTable();
     void applyControls();
+    void applyPractice();
+    void buildPractice();
+    // From Statistics: the drill chosen in the Practise window, or a deal to deal again.
+    std::optional<cPracticeDrill> choosePractice(frmStatistics& statistics);
     // The end of every table handler: the widgets follow the controls, and when the handler held
     // the user-interface thread, the input the player made meanwhile is discarded.
     void afterHandler();
@@ -193,7 +219,12 @@ private:
     ISettingsStore& store;
     ISoundRequests& sound;
     QString assets;
-    std::unique_ptr<cTableController> table;
+    std::unique_ptr<cTableController> realTable;
+    cTableController* table = nullptr; // the table played: the real one, or practice's
+    std::unique_ptr<cPracticeTable> practice;
+    QString summary;
+    std::vector<std::shared_ptr<const cStrategyChart>> charts; // by bet, read when first wanted
+    bool chartsRead = false;
     IDealHistory* history = nullptr;
     MessageFn showMessage;
     std::function<void()> onUnload;

@@ -7,7 +7,7 @@
 #include "table/cDealEngine.h"
 
 cCoach::cCoach(ISettingsStore& store, std::shared_ptr<cHintAdvisor> advisor, QWidget& window)
-    : QObject(&window), store(store), advisor(std::move(advisor)), window(window),
+    : QObject(&window), store(&store), real(store), advisor(std::move(advisor)), window(window),
       on(store.readCoach() != 0)
 {
 }
@@ -17,7 +17,21 @@ void cCoach::setOn(bool wanted)
     if (wanted == on)
         return;
     on = wanted;
-    store.writeCoach(on ? 1 : 0);
+    store->writeCoach(on ? 1 : 0);
+    emit switched(on);
+}
+
+void cCoach::practise(ISettingsStore* practice)
+{
+    if (practice) {
+        if (store == &real)
+            realOn = on;
+        store = practice;
+        on = practice->readCoach() != 0;
+    } else {
+        store = &real;
+        on = realOn;
+    }
     emit switched(on);
 }
 

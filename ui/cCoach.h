@@ -25,6 +25,9 @@ public:
     bool isOn() const { return on; }
     // Turns the coach on or off and keeps it so; the switched signal follows.
     void setOn(bool on);
+    // The practice table coaches, keeping its switch in its own settings (`practice`, null when
+    // practice ends: the real setting comes back as it was, nothing written).
+    void practise(ISettingsStore* practice);
 
     // The play to make for the one chosen: that one, the best instead, or none at all. Opens the
     // Coach window when the chosen play is not the best; `asked` says whether it did.
@@ -34,7 +37,9 @@ signals:
     void switched(bool on);
 
 private:
-    ISettingsStore& store;
+    ISettingsStore* store;
+    ISettingsStore& real;
+    bool realOn = false;
     std::shared_ptr<cHintAdvisor> advisor;
     QWidget& window;
     bool on = false;

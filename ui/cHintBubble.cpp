@@ -30,7 +30,7 @@ QAccessibleInterface* bubbleAccessible(const QString& className, QObject* object
 
 cHintBubble::cHintBubble(QWidget& window, const cTableController& table, QWidget& anchor,
                          cBackgroundLane& lane, std::shared_ptr<cHintAdvisor> advisor)
-    : QLabel(&window), window(window), table(table), anchor(anchor), lane(lane),
+    : QLabel(&window), window(window), table(&table), anchor(anchor), lane(lane),
       advisor(advisor ? std::move(advisor) : std::make_shared<cHintAdvisor>())
 {
     static const bool factoryInstalled = [] {
@@ -102,7 +102,7 @@ void cHintBubble::prepared()
 
 void cHintBubble::ask()
 {
-    const auto position = cHintPosition::of(table.engine());
+    const auto position = cHintPosition::of(table->engine());
     if (!position)
         return;
     // The prepared file is read here, on first need, unless the data is being worked out.

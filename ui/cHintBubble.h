@@ -38,6 +38,8 @@ public:
     void dismiss();
     // Starts working the data out now, unless it has started already or the advisor is ready.
     void prepare();
+    // Reads another table from now on (the practice table, and back).
+    void follow(const cTableController& other) { table = &other; }
 
     // The one-line text given to screen readers (the bubble shows it on two lines).
     const QString& announcement() const { return spoken; }
@@ -53,7 +55,7 @@ private:
     void prepared();
 
     QWidget& window;
-    const cTableController& table;
+    const cTableController* table;
     QWidget& anchor;
     cBackgroundLane& lane;
     std::shared_ptr<cHintAdvisor> advisor;

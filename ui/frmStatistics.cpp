@@ -3,10 +3,15 @@
 #include "cWindowLook.h"
 #include "odds/cBetFigures.h"
 #include "odds/cLuckFigures.h"
+#include "text/cPracticeWording.h"
 
 #include <QApplication>
 #include <QChart>
 #include <QChartView>
+#include <QComboBox>
+#include <QDateTime>
+#include <QHeaderView>
+#include <QTableWidget>
 #include <QDir>
 #include <QFileDialog>
 #include <QGridLayout>
@@ -104,6 +109,38 @@ frmStatistics::frmStatistics(IDealHistory& history, MessageFn message, QWidget* 
     chart->setAccessibleName(QStringLiteral("Balance after each deal"));
     body->addWidget(chart, 1);
 
+    // The decisions that gave up the most, of the column chosen as the figures have them.
+    auto* costliestHeading = new QHBoxLayout;
+    auto* lblCostliestTitle = new QLabel(tr("Costliest decisions of"), this);
+    cboCostliest = new QComboBox(this);
+    cboCostliest->setObjectName(QStringLiteral("cboCostliest"));
+    cboCostliest->addItems({columnTitles[0], columnTitles[1]});
+    cboCostliest->setCurrentIndex(1);
+    cboCostliest->setAccessibleName(tr("Costliest decisions of"));
+    lblCostliestTitle->setBuddy(cboCostliest);
+    costliestHeading->addWidget(lblCostliestTitle);
+    costliestHeading->addWidget(cboCostliest);
+    costliestHeading->addStretch(1);
+    column->addLayout(costliestHeading);
+    lblCostliest = new QLabel(this);
+    lblCostliest->setObjectName(QStringLiteral("lblCostliest"));
+    lblCostliest->setWordWrap(true);
+    lblCostliest->hide();
+    column->addWidget(lblCostliest);
+    tblCostliest = new QTableWidget(0, 7, this);
+    tblCostliest->setObjectName(QStringLiteral("tblCostliest"));
+    tblCostliest->setAccessibleName(tr("Costliest decisions"));
+    tblCostliest->setHorizontalHeaderLabels({tr("When"), tr("Bet"), tr("Your cards"), tr("Dealer shows"),
+                                             tr("You played"), tr("Best play"), tr("Given up")});
+    tblCostliest->setSelectionBehavior(QAbstractItemView::SelectRows);
+    tblCostliest->setSelectionMode(QAbstractItemView::SingleSelection);
+    tblCostliest->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    tblCostliest->verticalHeader()->hide();
+    tblCostliest->horizontalHeader()->setStretchLastSection(true);
+    tblCostliest->setMaximumHeight(tblCostliest->fontMetrics().height() * 9);
+    column->addWidget(tblCostliest);
+    connect(cboCostliest, &QComboBox::currentIndexChanged, this, [this] { showCostliest(); });
+
     auto* buttons = new QHBoxLayout;
     cmdResetStatistics = new QPushButton(QStringLiteral("&Reset statistics…"), this);
     cmdResetStatistics->setObjectName(QStringLiteral("cmdResetStatistics"));
@@ -112,14 +149,27 @@ frmStatistics::frmStatistics(IDealHistory& history, MessageFn message, QWidget* 
     cmdClose = new QPushButton(QStringLiteral("&Close"), this);
     cmdClose->setObjectName(QStringLiteral("cmdClose"));
     cmdClose->setDefault(true);
+    cmdDealAgain = new QPushButton(tr("&Deal again"), this);
+    cmdDealAgain->setObjectName(QStringLiteral("cmdDealAgain"));
+    cmdDealAgain->setEnabled(false);
+    cmdDealAgain->hide();
+    cmdPractise = new QPushButton(tr("&Practise…"), this);
+    cmdPractise->setObjectName(QStringLiteral("cmdPractise"));
+    cmdPractise->hide();
     buttons->addWidget(cmdResetStatistics);
     buttons->addWidget(cmdExport);
+    buttons->addWidget(cmdDealAgain);
+    buttons->addWidget(cmdPractise);
     buttons->addStretch(1);
     buttons->addWidget(cmdClose);
     column->addLayout(buttons);
     connect(cmdResetStatistics, &QPushButton::clicked, this, &frmStatistics::cmdReset_Click);
     connect(cmdExport, &QPushButton::clicked, this, &frmStatistics::cmdExport_Click);
     connect(cmdClose, &QPushButton::clicked, this, &QDialog::accept);
+    connect(cmdDealAgain, &QPushButton::clicked, this, &frmStatistics::cmdDealAgain_Click);
+    connect(cmdPractise, &QPushButton::clicked, this, &frmStatistics::cmdPractise_Click);
+    connect(tblCostliest, &QTableWidget::itemSelectionChanged, this,
+            [this] { cmdDealAgain->setEnabled(!tblCostliest->selectedItems().isEmpty()); });
 
     cmdClose->setFocus();
 }
@@ -299,6 +349,86 @@ void frmStatistics::refresh()
     }
     lblInWords->setText(sentences.join(QLatin1Char('\n')));
     lblInWords->setVisible(!sentences.isEmpty());
+    showCostliest();
+}
+
+const std::vector<CostlyDecision>& frmStatistics::costliestShown() const
+{
+    return cboCostliest->currentIndex() == 0 ? shown.costliestSession : shown.costliestAllTime;
+}
+
+void frmStatistics::showCostliest()
+{
+    const std::vector<CostlyDecision>& rows = costliestShown();
+    tblCostliest->clearContents();
+    tblCostliest->setRowCount(static_cast<int>(rows.size()));
+    for (int r = 0; r < static_cast<int>(rows.size()); ++r) {
+        const CostlyDecision& d = rows[static_cast<size_t>(r)];
+        const QString when = QDateTime::fromMSecsSinceEpoch(d.time).toString(QStringLiteral("yyyy-MM-dd HH:mm"));
+        const QString cells[] = {when,
+                                 QString::number(d.betSize),
+                                 cPracticeWording::cards(d.hand),
+                                 cPracticeWording::cards({d.up}),
+                                 cPracticeWording::action(d.action),
+                                 cPracticeWording::bestOf(d),
+                                 cPracticeWording::credits(d.givenUp)};
+        const QString whole = cPracticeWording::costlyRow(d, when);
+        for (int c = 0; c < 7; ++c) {
+            auto* item = new QTableWidgetItem(cells[c]);
+            // The first cell reads the whole row, so a screen reader meeting the row hears it all.
+            if (c == 0)
+                item->setData(Qt::AccessibleTextRole, whole);
+            if (c == 1 || c == 6)
+                item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            if (d.nextCards.empty())
+                item->setToolTip(cPracticeWording::cannotDealAgain());
+            tblCostliest->setItem(r, c, item);
+        }
+    }
+    QString notice;
+    if (!shown.reviewRead && cboCostliest->currentIndex() == 1)
+        notice = cPracticeWording::reviewUnreadable();
+    else if (rows.empty())
+        notice = cPracticeWording::nothingGivenUp();
+    // Sized once to what the rows hold: a header that sized itself to its contents would measure
+    // every cell at every layout.
+    tblCostliest->resizeColumnsToContents();
+    lblCostliest->setText(notice);
+    lblCostliest->setVisible(!notice.isEmpty());
+    cmdDealAgain->setEnabled(!tblCostliest->selectedItems().isEmpty());
+}
+
+void frmStatistics::setDealAgain(DealAgainFn fn)
+{
+    dealAgain = std::move(fn);
+    cmdDealAgain->setVisible(static_cast<bool>(dealAgain));
+}
+
+void frmStatistics::setPractise(PractiseFn fn)
+{
+    practise = std::move(fn);
+    cmdPractise->setVisible(static_cast<bool>(practise));
+}
+
+void frmStatistics::cmdDealAgain_Click()
+{
+    const int row = tblCostliest->currentRow();
+    const std::vector<CostlyDecision>& rows = costliestShown();
+    if (!dealAgain || row < 0 || row >= static_cast<int>(rows.size()) ||
+        tblCostliest->selectedItems().isEmpty())
+        return;
+    const CostlyDecision chosen = rows[static_cast<size_t>(row)];
+    if (chosen.nextCards.size() < 4) {
+        message(cPracticeWording::cardsMissing());
+        return;
+    }
+    dealAgain(chosen);
+}
+
+void frmStatistics::cmdPractise_Click()
+{
+    if (practise)
+        practise();
 }
 
 void frmStatistics::showChart(const std::vector<IDealHistory::BalancePoint>& balances)

@@ -11,6 +11,8 @@
 
 class cBetFigures;
 class QChartView;
+class QComboBox;
+class QTableWidget;
 class QGridLayout;
 class QLabel;
 class QLineSeries;
@@ -27,11 +29,17 @@ public:
     using ConfirmFn = std::function<bool(const QString&)>;
     // Asks where to write the export; empty when cancelled.
     using SaveAsFn = std::function<QString()>;
+    // Deals a chosen decision's deal again (its cards are known to be there).
+    using DealAgainFn = std::function<void(const CostlyDecision&)>;
+    using PractiseFn = std::function<void()>;
 
     frmStatistics(IDealHistory& history, MessageFn message, QWidget* parent = nullptr);
 
     void setConfirm(ConfirmFn fn) { confirm = std::move(fn); }
     void setSaveAs(SaveAsFn fn) { saveAs = std::move(fn); }
+    // Deal again and Practise… are offered only when these are set.
+    void setDealAgain(DealAgainFn fn);
+    void setPractise(PractiseFn fn);
     // What best play gives at each bet, read from the file the build made; a file that cannot be
     // read is told in the window, whose figures of best play then stay blank.
     void readBetFigures(const QString& path);
@@ -46,10 +54,18 @@ public:
     QLabel* inWords() const { return lblInWords; }
     QLabel* dataNotice() const { return lblBetFigures; }
     QChartView* chartView() const { return chart; }
+    QTableWidget* costliestTable() const { return tblCostliest; }
+    QComboBox* costliestColumn() const { return cboCostliest; }
+    QLabel* costliestNotice() const { return lblCostliest; }
+    // The decisions the table shows, in its order.
+    const std::vector<CostlyDecision>& costliestShown() const;
+    const IDealHistory::Figures& figuresShown() const { return shown; }
 
 public slots:
     void cmdReset_Click();
     void cmdExport_Click();
+    void cmdDealAgain_Click();
+    void cmdPractise_Click();
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -60,6 +76,7 @@ private:
     QString sentence(const cRecordTally& tally) const;
     void showChart(const std::vector<IDealHistory::BalancePoint>& balances);
     QLabel* labelFor(const QString& row, int column);
+    void showCostliest();
 
     IDealHistory& history;
     MessageFn message;
@@ -74,6 +91,13 @@ private:
     QPushButton* cmdResetStatistics;
     QPushButton* cmdExport;
     QPushButton* cmdClose;
+    QComboBox* cboCostliest;
+    QTableWidget* tblCostliest;
+    QLabel* lblCostliest;
+    QPushButton* cmdDealAgain;
+    QPushButton* cmdPractise;
+    DealAgainFn dealAgain;
+    PractiseFn practise;
     std::map<QString, std::array<QLabel*, 2>> figures;
     std::map<QString, QLabel*> rowLabels;
     IDealHistory::Figures shown;

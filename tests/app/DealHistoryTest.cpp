@@ -7,12 +7,14 @@
 #include <QFile>
 #include <QProcess>
 #include <QSqlDatabase>
+#include <QSqlError>
 #include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QTextStream>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <future>
 #include <random>
@@ -347,3 +349,133 @@ TEST_F(DealHistoryTest, RatesAndWritesBelowThePriorityOfTheThreadThatMadeIt)
     EXPECT_EQ(niceness(), mine);
 }
 #endif
+
+// A record of the version before (no next cards, no decisions' costs) is upgraded in place the
+// first time it is opened: every deal and every figure stays, and the deals made since keep their
+// cards and their costliest decisions.
+TEST_F(DealHistoryTest, ARecordOfTheVersionBeforeIsUpgradedInPlaceKeepingEveryDeal)
+{
+    QStringList exportedBefore;
+    IDealHistory::Figures before;
+    {
+        cDealHistory history(path, &context, notices.notice());
+        for (int i = 0; i < 40; ++i)
+            history.record(i % 4 == 0 ? ratedDeal(10, 20, 0, 0.25 * (i + 1), static_cast<int16_t>(1000 - i))
+                                      : wonDeal(10, static_cast<int16_t>(1000 + i)));
+        before = history.figures();
+        std::string error;
+        ASSERT_TRUE(history.exportCsv(dir.filePath(QStringLiteral("before.csv")).toStdString(), error));
+        exportedBefore = readLines(dir.filePath(QStringLiteral("before.csv")));
+    }
+    // The file as the version before wrote it: its columns only, and its version number.
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("older"));
+        db.setDatabaseName(path);
+        ASSERT_TRUE(db.open());
+        QSqlQuery q(db);
+        for (const char* step : {"DROP INDEX deals_most_given_up", "DROP TABLE deal_cards",
+                                 "ALTER TABLE deals DROP COLUMN missed",
+                                 "ALTER TABLE deals DROP COLUMN most_given_up", "PRAGMA user_version=1",
+                                 "PRAGMA wal_checkpoint(TRUNCATE)"})
+            ASSERT_TRUE(q.exec(QLatin1String(step))) << step << ": " << q.lastError().text().toStdString();
+        ASSERT_TRUE(q.exec(QStringLiteral("SELECT COUNT(*) FROM pragma_table_info('deals')")) && q.next());
+        EXPECT_EQ(q.value(0).toInt(), 26) << "the id and the 25 columns of the version before";
+        q.finish();
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("older"));
+
+    DealRecord withCards = ratedDeal(10, 10, 0, 3.5, 990);
+    withCards.decisions[0].best = PlayerAction::Stand;
+    withCards.nextCards = {makeCard("9s"), makeCard("9h"), makeCard("13d"), makeCard("7c"), makeCard("5h")};
+    {
+        cDealHistory history(path, &context, notices.notice());
+        const auto f = history.figures();
+        EXPECT_EQ(f.keeping, IDealHistory::Keeping::Kept);
+        EXPECT_EQ(f.allTime.deals, before.allTime.deals);
+        EXPECT_EQ(f.allTime.staked, before.allTime.staked);
+        EXPECT_EQ(f.allTime.returned, before.allTime.returned);
+        EXPECT_EQ(f.allTime.counts.decisions, before.allTime.counts.decisions);
+        EXPECT_DOUBLE_EQ(f.allTime.counts.givenUp, before.allTime.counts.givenUp);
+        ASSERT_EQ(f.balances.size(), before.balances.size());
+        for (size_t i = 0; i < f.balances.size(); ++i)
+            EXPECT_EQ(f.balances[i].balance, before.balances[i].balance);
+        EXPECT_TRUE(f.reviewRead);
+        std::string error;
+        ASSERT_TRUE(history.exportCsv(dir.filePath(QStringLiteral("after.csv")).toStdString(), error));
+        EXPECT_EQ(readLines(dir.filePath(QStringLiteral("after.csv"))), exportedBefore);
+
+        // The older deals' costly decisions, read back from their rows: no best play, no cards.
+        ASSERT_EQ(f.costliestAllTime.size(), 10u);
+        EXPECT_DOUBLE_EQ(f.costliestAllTime.front().givenUp, 0.25 * 37);
+        for (const CostlyDecision& old : f.costliestAllTime) {
+            EXPECT_FALSE(old.bestKnown);
+            EXPECT_TRUE(old.nextCards.empty());
+            EXPECT_EQ(old.hand, (std::vector<cCard>{makeCard("13h"), makeCard("12d")}));
+            EXPECT_EQ(old.up, makeCard("9d"));
+            EXPECT_EQ(old.action, PlayerAction::Double);
+        }
+
+        history.record(DealRecord(withCards));
+        const auto g = history.figures();
+        EXPECT_EQ(g.allTime.deals, before.allTime.deals + 1);
+        const auto top = std::find_if(g.costliestAllTime.begin(), g.costliestAllTime.end(),
+                                      [](const CostlyDecision& c) { return !c.nextCards.empty(); });
+        ASSERT_NE(top, g.costliestAllTime.end());
+        EXPECT_DOUBLE_EQ(top->givenUp, 3.5);
+        EXPECT_TRUE(top->bestKnown);
+        EXPECT_EQ(top->best, std::optional<PlayerAction>(PlayerAction::Stand));
+        EXPECT_EQ(top->nextCards, withCards.nextCards);
+        EXPECT_EQ(top->hand, withCards.decisions[0].hand);
+        ASSERT_EQ(g.costliestSession.size(), 1u);
+        EXPECT_EQ(g.costliestSession.front().nextCards, withCards.nextCards);
+    }
+    deliver();
+    EXPECT_TRUE(notices.texts.isEmpty()) << notices.texts.join(QLatin1Char('\n')).toStdString();
+    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("upgraded"));
+    db.setDatabaseName(path);
+    ASSERT_TRUE(db.open());
+    {
+        QSqlQuery q(db);
+        ASSERT_TRUE(q.exec(QStringLiteral("PRAGMA user_version")) && q.next());
+        EXPECT_EQ(q.value(0).toInt(), cDealHistory::schemaVersion);
+        // The deals from before hold no cards: they are told as not to be dealt again.
+        ASSERT_TRUE(q.exec(QStringLiteral("SELECT COUNT(*) FROM deals WHERE id NOT IN (SELECT id FROM deal_cards)")) &&
+                    q.next());
+        EXPECT_EQ(q.value(0).toLongLong(), before.allTime.deals);
+        ASSERT_TRUE(q.exec(QStringLiteral("SELECT COUNT(*) FROM deal_cards")) && q.next());
+        EXPECT_EQ(q.value(0).toLongLong(), 1);
+    }
+    db.close();
+    db = QSqlDatabase();
+    QSqlDatabase::removeDatabase(QStringLiteral("upgraded"));
+}
+
+// The costliest decisions are the largest of all the record holds, largest first, at most fifty,
+// from the file and from this session alike.
+TEST_F(DealHistoryTest, CostliestDecisionsAreTheLargestFiftyLargestFirst)
+{
+    std::vector<double> costs;
+    {
+        cDealHistory history(path, &context, notices.notice());
+        for (int i = 0; i < 120; ++i) {
+            DealRecord d = ratedDeal(10, 20, 0, 0.01 * ((i * 37) % 120 + 1), 1000);
+            // Some deals hold two decisions below best play: the smaller must still count.
+            if (i % 3 == 0) {
+                DecisionRecord second = d.decisions[0];
+                second.givenUp = 0.005 * ((i * 53) % 120 + 1);
+                d.decisions.push_back(second);
+                costs.push_back(second.givenUp);
+            }
+            costs.push_back(d.decisions[0].givenUp);
+            history.record(std::move(d));
+        }
+    }
+    std::sort(costs.rbegin(), costs.rend());
+    cDealHistory history(path, &context, notices.notice());
+    const auto f = history.figures();
+    ASSERT_EQ(f.costliestAllTime.size(), IDealHistory::costliestShown);
+    for (size_t i = 0; i < f.costliestAllTime.size(); ++i)
+        EXPECT_DOUBLE_EQ(f.costliestAllTime[i].givenUp, costs[i]) << i;
+    EXPECT_TRUE(f.costliestSession.empty());
+}

@@ -160,7 +160,7 @@ TEST_F(Accessibility, EveryControlAPlayerUsesHasARoleAndAName)
     controls.emplace_back(strategy.chkCoach, QAccessible::CheckBox);
     controls.emplace_back(strategy.cmdSavePdf, QAccessible::PushButton);
 
-    ASSERT_EQ(controls.size(), 41u); // with the Statistics and Strategy buttons
+    ASSERT_EQ(controls.size(), 42u); // with the Statistics, Strategy and Leave practice buttons
     for (const auto& [widget, role] : controls) {
         QAccessibleInterface* face = reader(widget);
         ASSERT_NE(face, nullptr);

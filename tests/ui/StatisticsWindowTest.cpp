@@ -6,6 +6,8 @@
 #include "ui/frmStatistics.h"
 
 #include <QChartView>
+#include <QComboBox>
+#include <QTableWidget>
 #include <QLabel>
 #include <QFile>
 #include <QPushButton>
@@ -271,4 +273,69 @@ TEST_F(StatisticsWindow, TheButtonRightOfAboutOpensItAndEscapeClosesIt)
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
     EXPECT_TRUE(opens([&] { QTest::mouseClick(button, Qt::LeftButton); })) << "a click opens it";
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+}
+
+// Costliest decisions: a row a decision, read whole by a screen reader; Deal again deals a row's
+// deal when the record holds its cards, and says why not when it does not.
+TEST_F(StatisticsWindow, CostliestDecisionsAreDealtAgainWhenTheirCardsAreKept)
+{
+    CostlyDecision kept;
+    kept.deal = 7;
+    kept.betSize = 25;
+    kept.hand = {makeCard("9h"), makeCard("7c")};
+    kept.up = makeCard("13s");
+    kept.action = PlayerAction::Stand;
+    kept.best = PlayerAction::Surrender;
+    kept.givenUp = 1.25;
+    kept.nextCards = {makeCard("5d"), makeCard("9h"), makeCard("13s"), makeCard("7c"), makeCard("4s")};
+    CostlyDecision older = kept;
+    older.deal = 3;
+    older.givenUp = 0.5;
+    older.best.reset();
+    older.action = PlayerAction::Insurance;
+    older.nextCards.clear();
+    history.shown.costliestAllTime = {kept, older};
+    history.shown.costliestSession = {kept};
+
+    auto w = open();
+    std::vector<CostlyDecision> dealt;
+    w->setDealAgain([&dealt](const CostlyDecision& d) { dealt.push_back(d); });
+    w->setPractise([] {});
+    QTableWidget* table = w->costliestTable();
+    EXPECT_EQ(table->accessibleName(), QStringLiteral("Costliest decisions"));
+    ASSERT_EQ(table->rowCount(), 2) << "all time, as the figures' right column";
+    EXPECT_EQ(table->item(0, 2)->text(), QStringLiteral("9\u2665 7\u2663"));
+    EXPECT_EQ(table->item(0, 5)->text(), QStringLiteral("Surrender"));
+    EXPECT_EQ(table->item(1, 5)->text(), QStringLiteral("No insurance"));
+    EXPECT_TRUE(table->item(0, 0)->data(Qt::AccessibleTextRole).toString().endsWith(
+        QStringLiteral("bet 25: 9\u2665 7\u2663 against K\u2660, you played Stand, best was Surrender, "
+                       "1.25 credits given up")));
+    EXPECT_TRUE(table->item(0, 3)->toolTip().isEmpty());
+    EXPECT_TRUE(table->item(1, 3)->toolTip().contains(QStringLiteral("cannot be dealt again")));
+
+    QPushButton* again = w->findChild<QPushButton*>(QStringLiteral("cmdDealAgain"));
+    ASSERT_NE(again, nullptr);
+    EXPECT_FALSE(again->isEnabled()) << "until a row is chosen";
+    table->selectRow(1);
+    ASSERT_TRUE(again->isEnabled());
+    again->click();
+    EXPECT_TRUE(dealt.empty());
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_TRUE(messages[0].contains(QStringLiteral("cannot be dealt again")));
+    table->selectRow(0);
+    again->click();
+    ASSERT_EQ(dealt.size(), 1u);
+    EXPECT_EQ(dealt[0].nextCards, kept.nextCards);
+    EXPECT_EQ(dealt[0].betSize, 25);
+
+    w->costliestColumn()->setCurrentIndex(0);
+    EXPECT_EQ(table->rowCount(), 1) << "this session";
+    // A record whose decisions cannot be read says so in a sentence.
+    history.shown.reviewRead = false;
+    history.shown.costliestAllTime.clear();
+    w->costliestColumn()->setCurrentIndex(1);
+    w->refresh();
+    EXPECT_FALSE(w->costliestNotice()->isHidden());
+    EXPECT_EQ(w->costliestNotice()->text(),
+              QStringLiteral("Your costliest decisions cannot be read from the record."));
 }
