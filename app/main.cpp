@@ -91,7 +91,7 @@ int main(int argc, char* argv[])
     // Decisions are rated by the hint's advisor on the record's own thread, before each deal is
     // written: the window's advisor, so its data is read (or worked out) once, by whichever asks first.
     cDealHistory history(cDealHistory::defaultPath(), &window,
-                         [&window](const QString& text) { window.messageBox(text.toStdString()); },
+                         [&window](const QString& text) { window.messageBox(text); },
                          DecisionRater::make(window.hintAdvisor()));
     window.setDealHistory(&history);
     QObject::connect(&window, &MainWindow::firstFrameShown, [&soundManager, &history] {

@@ -131,7 +131,7 @@ void cHintBubble::ask()
         waiting = true;
         prepare();
         readyCheck->start();
-        present(QStringLiteral("Working it out\u2026"));
+        present(tr("Working it out\u2026"));
         return;
     }
     waiting = false;
