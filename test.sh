@@ -20,23 +20,30 @@ time ctest --test-dir build --output-on-failure -j "$(nproc)"
 stage "Package"
 time scripts/check-package.sh build
 
-# The sound tests once more under ThreadSanitizer, since sounds play on a background thread.
-stage "Sound tests under ThreadSanitizer"
+# The sound tests and the background lane's once more under ThreadSanitizer, since sounds play on
+# a thread of their own and the lane hands work and results between threads. Only those two
+# suites are built (the lane needs Qt Core, hence the window's part of the project configured).
+# scripts/tsan.supp names the Qt internals the checker cannot see into, each with its reason.
+stage "Sound tests and the background lane under ThreadSanitizer"
 time {
-    cmake -S . -B build-tsan -G Ninja -DTANVARO_SANITIZE=thread -DTANVARO_GUI=OFF -DTANVARO_BENCH=OFF >/dev/null
-    cmake --build build-tsan --target sound_tests
-    SDL_AUDIODRIVER=dummy build-tsan/tests/sound_tests --gtest_brief=1
+    cmake -S . -B build-tsan -G Ninja -DTANVARO_SANITIZE=thread -DTANVARO_GUI=ON -DTANVARO_TOOLS=OFF \
+        -DTANVARO_BENCH=OFF >/dev/null
+    cmake --build build-tsan --target sound_tests lane_tests
+    tsan="suppressions=$PWD/scripts/tsan.supp"
+    TSAN_OPTIONS=$tsan SDL_AUDIODRIVER=dummy build-tsan/tests/sound_tests --gtest_brief=1
+    TSAN_OPTIONS=$tsan QT_QPA_PLATFORM=offscreen build-tsan/tests/lane_tests --gtest_brief=1
 }
 
 # The whole suite once more under AddressSanitizer and UndefinedBehaviorSanitizer. Only what the
 # suite runs is built (tanvaro_tests): not the picture generator, the benchmarks or the odds
 # program, which no test starts and which the build above already compiles. Leak checking stays
 # on; scripts/lsan.supp lists the leaks of libraries below us (fontconfig, SDL's per-thread
-# storage) that are not ours to fix.
+# storage) that are not ours to fix. Nor are the other languages' voices recorded again: the build
+# above has them, and the sound manager's choice of clip is tested on clips of its own.
 stage "Suite under AddressSanitizer and UndefinedBehaviorSanitizer"
 time {
     cmake -S . -B build-asan -G Ninja -DTANVARO_SANITIZE=address,undefined -DTANVARO_BENCH=OFF \
-        -DTANVARO_TOOLS=OFF >/dev/null
+        -DTANVARO_TOOLS=OFF -DTANVARO_VOICES=OFF >/dev/null
     cmake --build build-asan --target tanvaro_tests
     ASAN_OPTIONS=detect_stack_use_after_return=1:strict_string_checks=1 \
     UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \

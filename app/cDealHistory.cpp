@@ -446,9 +446,10 @@ struct cDealHistory::Store {
                     f.allTime.counts.bonus[row] += q.value(1).toLongLong();
             }
         }
-        if (q.exec(QStringLiteral("SELECT bet, SUM(staked) FROM deals WHERE kind = 0 GROUP BY bet"))) {
+        if (q.exec(QStringLiteral("SELECT bet, COUNT(*), SUM(staked) FROM deals WHERE kind = 0 GROUP BY bet"))) {
             while (q.next())
-                f.allTime.addStake(static_cast<int16_t>(q.value(0).toInt()), q.value(1).toLongLong());
+                f.allTime.addBets(static_cast<int16_t>(q.value(0).toInt()), q.value(1).toLongLong(),
+                                  q.value(2).toLongLong());
         }
         if (q.exec(QStringLiteral("SELECT balance_after, kind FROM deals ORDER BY id"))) {
             while (q.next())

@@ -140,3 +140,5 @@ int16_t cSettingsStore::readStartupNumber() { return readNumber(startupKey, star
 bool cSettingsStore::writeStartupNumber(int16_t number) { return writeNumber(startupKey, number); }
 int16_t cSettingsStore::readQuittingNumber() { return readNumber(quittingKey, quittingDefault); }
 bool cSettingsStore::writeQuittingNumber(int16_t number) { return writeNumber(quittingKey, number); }
+int16_t cSettingsStore::readCoach() { return readNumber(coachKey, coachDefault); }
+bool cSettingsStore::writeCoach(int16_t on) { return writeNumber(coachKey, on); }

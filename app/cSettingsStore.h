@@ -9,9 +9,9 @@
 #include <memory>
 #include <optional>
 
-// The per-user settings store: one INI file holding the balance, the sound level and the two
-// sound counters under the section [REGQRNX]. The file is read and written by a small INI format
-// of our own, because the counters' keys end in a backslash ("startup\"), which Qt's own INI
+// The per-user settings store: one INI file holding the balance, the sound level, the two sound
+// counters and whether the coach is on, under the section [REGQRNX]. The file is read and written
+// by a small INI format of our own, because the counters' keys end in a backslash ("startup\"), which Qt's own INI
 // format would escape to "%5C".
 class cSettingsStore : public ISettingsStore {
 public:
@@ -22,10 +22,12 @@ public:
     static constexpr const char* soundLevelKey = "Fsound";
     static constexpr const char* startupKey = "startup\\";
     static constexpr const char* quittingKey = "quitting\\";
+    static constexpr const char* coachKey = "Coach";
     static constexpr const char* balanceDefault = "0";
     static constexpr const char* soundLevelDefault = "1";
     static constexpr const char* startupDefault = "0";
     static constexpr const char* quittingDefault = "0";
+    static constexpr const char* coachDefault = "0";
 
     // The player's store: "Tanvaro/Runtime Certificate 64x.ini" in the user's configuration folder.
     cSettingsStore();
@@ -43,6 +45,8 @@ public:
     bool writeStartupNumber(int16_t number) override;
     int16_t readQuittingNumber() override;
     bool writeQuittingNumber(int16_t number) override;
+    int16_t readCoach() override;
+    bool writeCoach(int16_t on) override;
 
     // The decimal text of a signed 16-bit number as it is stored, and its reading back: an
     // optional minus sign and digits, nothing else, within -32768..32767.

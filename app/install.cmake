@@ -1,7 +1,7 @@
-# `cmake --install` puts the program in bin/, its pictures, clips and the hint's prepared data in
-# share/tanvaro/ (where the installed program looks for them), and what desktops and software
-# centres read where they read it: the desktop entry, the AppStream metainfo, the icons in the
-# hicolor theme and the manual page. `cpack -G DEB` in the build folder packs the same files as a
+# `cmake --install` puts the program in bin/, its pictures, clips and the prepared data (the hint's
+# and the Statistics window's) in share/tanvaro/ (where the installed program looks for them), and
+# what desktops and software centres read where they read it: the desktop entry, the AppStream
+# metainfo, the icons in the hicolor theme and the manual page. `cpack -G DEB` in the build folder packs the same files as a
 # Debian package.
 include(GNUInstallDirs)
 
@@ -13,8 +13,15 @@ set(desktop ${CMAKE_CURRENT_LIST_DIR}/desktop)
 install(TARGETS tanvaro RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(DIRECTORY ${PROJECT_SOURCE_DIR}/assets/Cards ${PROJECT_SOURCE_DIR}/assets/Sounds
     DESTINATION ${CMAKE_INSTALL_DATADIR}/tanvaro
-    FILES_MATCHING PATTERN "*.gif" PATTERN "*.wav")
-install(FILES ${TANVARO_HINT_DATA} DESTINATION ${CMAKE_INSTALL_DATADIR}/tanvaro)
+    FILES_MATCHING PATTERN "*.gif" PATTERN "*.wav" REGEX "/Sounds/[a-z][a-z]$" EXCLUDE)
+# The other languages' voices, as the build recorded them.
+if(TANVARO_VOICES)
+    foreach(language IN LISTS TANVARO_VOICE_LANGUAGES)
+        install(DIRECTORY ${CMAKE_BINARY_DIR}/bin/Sounds/${language}
+            DESTINATION ${CMAKE_INSTALL_DATADIR}/tanvaro/Sounds FILES_MATCHING PATTERN "*.wav")
+    endforeach()
+endif()
+install(FILES ${TANVARO_HINT_DATA} ${TANVARO_BET_FIGURES} ${TANVARO_STRATEGY_DATA} DESTINATION ${CMAKE_INSTALL_DATADIR}/tanvaro)
 install(FILES ${desktop}/${TANVARO_APP_ID}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES ${desktop}/${TANVARO_APP_ID}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 foreach(size 16 22 24 32 48 64 128 256)

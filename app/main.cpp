@@ -1,6 +1,7 @@
 // Tanvaro: starts the sound manager and the table window, and ends when the window closes.
 // `tanvaro --export-history FILE` writes the player's record as CSV instead, and shows nothing.
 #include "app/cDealHistory.h"
+#include "app/cPlayerLanguage.h"
 #include "app/cSettingsStore.h"
 #include "model/BJ_utils.h"
 #include "sound/cSdlAudioBackend.h"
@@ -73,6 +74,8 @@ int main(int argc, char* argv[])
     cSettingsStore store;
     cSdlAudioBackend audio;
     frmSoundManager soundManager(store, audio, assetRoot.toStdString(), BJ_utils::getRandomNumber);
+    // The table speaks the desktop's language where it has clips for it.
+    soundManager.setLanguage(cPlayerLanguage().code());
     // Nothing the first frame does not show starts before it: the greeting's thread, SDL and the
     // audio device, and the record's thread and SQLite wait until the window has been painted.
     soundManager.hold();

@@ -3,26 +3,39 @@
 //   tanvaro-statistics-bench [deals = 100000]
 //       records that many random deals (cRandomDealPlayer) into a scratch record and prints the
 //       user-interface thread's cost per deal, the writing thread's cost per deal, the database's
-//       size per deal, and the time to open the Statistics window on it (median of 5)
+//       size per deal, and the time to open the Statistics window on it (median of 5), every
+//       figure shown, best play's read from the build's file beside this program
+//   tanvaro-statistics-bench best-play [deals = 1000] [seed = 1]
+//       plays that many deals at a bet of 10 by the F1 hint's best play through the table, records
+//       them in a scratch record rated as the game rates them, and prints the Statistics figures
 //   tanvaro-statistics-bench screenshot FILE [deals = 300]
 //       draws the Statistics window after that many rated deals into FILE (docs/statistics.png)
 //
 // The window is shown on the offscreen platform unless QT_QPA_PLATFORM says otherwise.
 #include "app/cDealHistory.h"
 #include "cRandomDealPlayer.h"
-#include "odds/cExpectedReturn.h"
+#include "TableFakes.h"
+#include "model/cSeededRandom.h"
+#include "table/cTableController.h"
+#include "odds/cBetFigures.h"
+#include "odds/cHintAdvisor.h"
+#include "odds/cLuckFigures.h"
 #include "odds/cPlayRater.h"
 #include "ui/frmStatistics.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QLabel>
 #include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <vector>
 
 namespace {
@@ -32,6 +45,15 @@ using Clock = std::chrono::steady_clock;
 double msSince(Clock::time_point start)
 {
     return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
+
+// Processor time of the whole process (the record's thread reads the figures), in ms: less
+// swayed than the wall clock by other work on a shared machine.
+double cpuMs()
+{
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
 }
 
 // Hands each finished deal to the record, timing the hand-over as the table's handler would see it.
@@ -46,6 +68,12 @@ struct TimedLog : IDealLog {
     IDealLog& inner;
     std::vector<double> handOver;
 };
+
+// The build's files beside this program.
+QString besideProgram(const char* name)
+{
+    return QDir(QCoreApplication::applicationDirPath()).filePath(QString::fromUtf8(name));
+}
 
 void play(IDealLog& log, long deals, uint64_t seed)
 {
@@ -96,19 +124,36 @@ int measure(long deals)
     }
     std::sort(reading.begin(), reading.end());
     std::printf("reading the figures: median %.1f ms\n", reading[2]);
-    std::vector<double> opening;
+    std::vector<double> opening, openingCpu;
     for (int run = 0; run < 5; ++run) {
         const auto start = Clock::now();
+        const double cpuStart = cpuMs();
         frmStatistics window(history, [](const QString&) {});
-        window.setExpectedReturn([](const std::map<int16_t, long>&) { return std::optional<double>(0.99); });
+        window.readBetFigures(besideProgram(cBetFigures::fileName()));
         window.refresh();
         window.show();
         QCoreApplication::processEvents(); // laid out and painted
         opening.push_back(msSince(start));
+        openingCpu.push_back(cpuMs() - cpuStart);
+        if (run == 0) {
+            const QLabel* luck = window.figure(QStringLiteral("Typical luck"), 1);
+            if (!window.dataNotice()->isHidden() || !luck || luck->text() == QStringLiteral("–")) {
+                std::fprintf(stderr, "the figures of best play are not shown: %s\n",
+                             qPrintable(window.dataNotice()->text()));
+                return 1;
+            }
+        }
     }
+    std::printf("opening times (ms):");
+    for (double ms : opening)
+        std::printf(" %.1f", ms);
+    std::printf("\n");
     std::sort(opening.begin(), opening.end());
     std::printf("opening the Statistics window: median %.1f ms (runs %.1f to %.1f)\n", opening[2],
                 opening.front(), opening.back());
+    std::sort(openingCpu.begin(), openingCpu.end());
+    std::printf("the same, processor time: median %.1f ms (runs %.1f to %.1f)\n", openingCpu[2],
+                openingCpu.front(), openingCpu.back());
     return 0;
 }
 
@@ -121,11 +166,90 @@ int screenshot(const char* file, long deals)
     play(history, deals, 7);
     history.flush();
     frmStatistics window(history, [](const QString&) {});
-    window.setExpectedReturn(cExpectedReturn::weighted);
+    window.readBetFigures(besideProgram(cBetFigures::fileName()));
     window.refresh();
     window.show();
     QCoreApplication::processEvents();
     return window.grab().save(QString::fromLocal8Bit(file)) ? 0 : 1;
+}
+
+// Plays `deals` deals by the hint's best play (insurance only when it is worth buying) through the
+// table controller, into a scratch record that rates each deal as the game does.
+int bestPlay(long deals, uint64_t seed)
+{
+    auto advisor = std::make_shared<cHintAdvisor>(besideProgram(cHintAdvisor::preparedFileName()).toStdString());
+    advisor->prepare();
+    auto rater = std::make_shared<cPlayRater>(advisor);
+    QTemporaryDir dir;
+    cDealHistory history(dir.filePath(QStringLiteral("history.sqlite")), nullptr, {},
+                         [rater](DealRecord& deal) { rater->rate(deal); });
+    FakeHost host;
+    FakeSound sound;
+    FakeStore store;
+    store.balance = 1000;
+    host.onResetDialog = [&store] {
+        store.balance = 1000;
+        return true;
+    };
+    cTableController table(cSeededRandom(seed), host, sound, store);
+    table.startUp();
+    table.setDealLog(&history);
+    for (long d = 0; d < deals; ++d) {
+        if (table.getCredits() < 200)
+            table.cmdReset_Click();
+        table.cmdPlay_Click();
+        while (table.isDealInProgress()) {
+            const auto position = cHintPosition::of(table.engine());
+            const auto hint = position ? advisor->advise(*position) : std::nullopt;
+            if (!hint) {
+                std::fprintf(stderr, "deal %ld: no advice for a position\n", d);
+                return 1;
+            }
+            if (hint->insurance && *hint->insurance > 0) {
+                table.cmdInsurance_Click();
+                continue;
+            }
+            switch (hint->best) {
+            case OddsAction::Stand: table.cmdStand_Click(); break;
+            case OddsAction::Hit: table.cmdHit_Click(); break;
+            case OddsAction::Double: table.cmdDoubleDown_Click(); break;
+            case OddsAction::Split: table.cmdSplit_Click(); break;
+            case OddsAction::Surrender: table.cmdSurrender_Click(); break;
+            }
+        }
+        host.sleeps.clear();
+        host.messages.clear();
+        sound.requests.clear();
+        store.writes.clear();
+    }
+    history.flush();
+    const auto shown = history.figures();
+    cBetFigures bets;
+    std::string error;
+    if (!bets.load(besideProgram(cBetFigures::fileName()).toStdString(), error)) {
+        std::fprintf(stderr, "the figures of best play cannot be read: %s\n", error.c_str());
+        return 1;
+    }
+    const cRecordTally& t = shown.allTime;
+    const cLuckFigures f = cLuckFigures::of(t, &bets);
+    std::printf("deals %ld at a bet of 10, seed %llu\n", t.deals, static_cast<unsigned long long>(seed));
+    std::printf("credits staked %ld, returned %ld, bet %ld, net %ld\n", t.staked, t.returned, f.creditsBet, f.net);
+    std::printf("return per credit bet %.4f\n", f.returnPerCreditBet.value_or(0));
+    std::printf("best-play decisions %ld of %ld, given up %.2f\n", t.counts.bestDecisions, t.counts.decisions,
+                f.givenUp);
+    if (f.bestPlay) {
+        const auto& b = *f.bestPlay;
+        std::printf("expected return, best play %.5f; expected net %.1f\n", b.expectedReturn, b.expectedNet);
+        std::printf("luck %.1f, typical luck +- %.1f: %s\n", b.luck, b.typicalLuck,
+                    std::abs(b.luck) <= b.typicalLuck ? "inside" : "outside");
+        std::printf("check: expected net - given up + luck = %.2f, net %ld\n", b.expectedNet - f.givenUp + b.luck,
+                    f.net);
+    }
+    frmStatistics window(history, [](const QString&) {});
+    window.readBetFigures(besideProgram(cBetFigures::fileName()));
+    window.refresh();
+    std::printf("%s\n", qPrintable(window.inWords()->text()));
+    return 0;
 }
 
 } // namespace
@@ -137,5 +261,7 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     if (argc >= 3 && std::strcmp(argv[1], "screenshot") == 0)
         return screenshot(argv[2], argc >= 4 ? std::atol(argv[3]) : 300);
+    if (argc >= 2 && std::strcmp(argv[1], "best-play") == 0)
+        return bestPlay(argc >= 3 ? std::atol(argv[2]) : 1000, argc >= 4 ? std::strtoull(argv[3], nullptr, 10) : 1);
     return measure(argc >= 2 ? std::atol(argv[1]) : 100000);
 }

@@ -43,6 +43,7 @@ struct OddsChoice {
     OddsAction best = OddsAction::Stand;
     bool resplit = false;  // split again when the split card pairs again
     double value = 0;      // the value of the best action (a blackjack's value for one)
+    double prizeChance = 0; // the chance that a hit wins the suited 7-7-7 prize against a seven
 
     double of(OddsAction a) const
     {

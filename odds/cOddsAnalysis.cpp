@@ -46,6 +46,7 @@ void cOddsAnalysis::run(int threads)
 
     rtp = 0;
     bjChance = 0;
+    prizeP = 0;
     byFirstChance = {};
     byFirstReturn = {};
     const int T = cComposition::tenValue;
@@ -68,6 +69,8 @@ void cOddsAnalysis::run(int threads)
                         byFirstReturn[i] += p * c.value;
                         if (c.blackjack)
                             bjChance += p;
+                        if (c.best == OddsAction::Hit)
+                            prizeP += p * c.prizeChance;
                     };
                     if (a == T && b == T) {
                         count(first(a, b, suits, up, true), deal * ps * sameFace);

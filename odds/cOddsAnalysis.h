@@ -64,6 +64,9 @@ public:
     double expectedReturn() const { return rtp; }
     // The chance that a deal opens with a player blackjack.
     double playerBlackjackChance() const { return bjChance; }
+    // The chance that a deal at best play wins the suited 7-7-7 prize against a seven: rare and
+    // large, so a simulation of the spread of results counts it from here instead of waiting for it.
+    double prizeChance() const { return prizeP; }
     // Chance of each first decision and its share of the return (index of OddsAction; 5: an
     // opening blackjack, which ends the deal before any decision).
     const std::array<double, 6>& firstChance() const { return byFirstChance; }
@@ -76,6 +79,7 @@ private:
     std::vector<std::unique_ptr<cUpCardOdds>> ups;
     double rtp = 0;
     double bjChance = 0;
+    double prizeP = 0;
     std::array<double, 6> byFirstChance{};
     std::array<double, 6> byFirstReturn{};
 };

@@ -1,6 +1,8 @@
 #include "cStrategyChart.h"
 
+#include <cmath>
 #include <cstdio>
+#include <limits>
 
 namespace {
 
@@ -46,7 +48,8 @@ std::string cStrategyChart::upLabel(int column)
     return rankName(upRanks[column]);
 }
 
-cStrategyChart::cStrategyChart(const cOddsAnalysis& odds) : odds(odds)
+cStrategyChart::cStrategyChart(const cOddsAnalysis& odds)
+    : odds(&odds), bet(odds.payTable().betSize())
 {
     Section hard{"Hard totals", {}};
     for (int total = 5; total <= 20; ++total) {
@@ -57,54 +60,114 @@ cStrategyChart::cStrategyChart(const cOddsAnalysis& odds) : odds(odds)
                 if (a + 1 + b + 1 == total && (a != b || a == T))
                     hands.push_back({a, b, false});
         if (!hands.empty())
-            hard.rows.push_back(makeRow(std::to_string(total), hands));
+            hard.rows.push_back(makeRow(std::to_string(total), RowKind::Hard, total, hands));
     }
     Section soft{"Soft totals", {}};
     for (int b = 1; b <= 8; ++b)
-        soft.rows.push_back(makeRow("A," + rankName(b), {{0, b, false}}));
+        soft.rows.push_back(makeRow("A," + rankName(b), RowKind::Soft, b, {{0, b, false}}));
     Section pairs{"Pairs", {}};
     for (int a : {0, 1, 2, 3, 4, 5, 6, 7, 8, T})
-        pairs.rows.push_back(makeRow(rankName(a) + "," + rankName(a), {{a, a, true}}));
+        pairs.rows.push_back(makeRow(rankName(a) + "," + rankName(a), RowKind::Pair, a, {{a, a, true}}));
     parts = {hard, soft, pairs};
+    this->odds = nullptr;
 }
 
-cStrategyChart::Row cStrategyChart::makeRow(const std::string& label, const std::vector<Hand>& hands)
+cStrategyChart::cStrategyChart(int betSize, std::vector<Section> sections,
+                               std::vector<Exception> exceptions)
+    : bet(betSize), parts(std::move(sections)), special(std::move(exceptions))
+{
+}
+
+int cStrategyChart::columnOf(int upRank)
+{
+    for (int col = 0; col < columns; ++col)
+        if (upRanks[col] == upRank)
+            return col;
+    return 0;
+}
+
+std::optional<cStrategyChart::Place> cStrategyChart::placeOf(const std::vector<int>& ranks,
+                                                             bool pair) const
+{
+    if (ranks.size() < 2)
+        return std::nullopt;
+    RowKind kind = RowKind::Hard;
+    int value = 0;
+    int total = 0;
+    bool ace = false;
+    for (int r : ranks) {
+        total += r + 1;
+        ace = ace || r == 0;
+    }
+    if (pair && ranks.size() == 2 && ranks[0] == ranks[1]) {
+        kind = RowKind::Pair;
+        value = ranks[0];
+    } else if (ace && total + 10 <= 21) {
+        kind = RowKind::Soft;
+        value = total + 10 - 12; // the rank of the card beside the ace in the row's name
+    } else {
+        value = total;
+    }
+    for (size_t s = 0; s < parts.size(); ++s)
+        for (size_t r = 0; r < parts[s].rows.size(); ++r)
+            if (parts[s].rows[r].kind == kind && parts[s].rows[r].value == value)
+                return Place{static_cast<int>(s), static_cast<int>(r)};
+    return std::nullopt;
+}
+
+cStrategyChart::Row cStrategyChart::makeRow(const std::string& label, RowKind kind, int value,
+                                            const std::vector<Hand>& hands)
 {
     Row row;
     row.label = label;
+    row.kind = kind;
+    row.value = value;
     for (int col = 0; col < columns; ++col) {
         const int up = upRanks[col];
-        double sum[5] = {};
+        double sum[actions] = {};
+        double weight = 0;
         for (const Hand& h : hands) {
             for (int s = 0; s < 3; ++s) {
                 const auto suits = static_cast<OddsSuits>(s);
-                double w = odds.dealChance(h.a, h.b, up) * odds.suitsChance(h.a, h.b, suits);
+                double w = odds->dealChance(h.a, h.b, up) * odds->suitsChance(h.a, h.b, suits);
                 if (h.a == T && h.b == T) // two ten-value cards are a pair when of one rank
-                    w *= h.pair ? odds.shoe().sameTenRankChance() : odds.shoe().otherTenRankChance();
+                    w *= h.pair ? odds->shoe().sameTenRankChance() : odds->shoe().otherTenRankChance();
                 if (w <= 0)
                     continue;
-                const OddsChoice& c = odds.first(h.a, h.b, suits, up, h.pair);
+                const OddsChoice& c = odds->first(h.a, h.b, suits, up, h.pair);
                 for (OddsAction a : all)
                     sum[static_cast<int>(a)] += w * c.of(a);
+                weight += w;
             }
         }
+        Cell& cell = row.cells[col];
         OddsAction best = OddsAction::Stand;
+        OddsAction second = OddsAction::Stand;
         for (OddsAction a : all) {
-            if (a == OddsAction::Split && !hands.front().pair)
+            const int i = static_cast<int>(a);
+            if (a == OddsAction::Split && !hands.front().pair) {
+                cell.values[i] = std::numeric_limits<double>::quiet_NaN();
                 continue;
-            if (sum[static_cast<int>(a)] > sum[static_cast<int>(best)])
+            }
+            cell.values[i] = weight > 0 ? sum[i] / weight : 0;
+            if (sum[i] > sum[static_cast<int>(best)])
                 best = a;
+            if (a != OddsAction::Surrender && sum[i] > sum[static_cast<int>(second)])
+                second = a;
         }
-        row.cells[col].action = best;
+        cell.action = best;
+        cell.second = second;
         for (const Hand& h : hands) {
             for (int s = 0; s < 3; ++s) {
                 const auto suits = static_cast<OddsSuits>(s);
-                if (odds.suitsChance(h.a, h.b, suits) <= 0)
+                if (odds->suitsChance(h.a, h.b, suits) <= 0)
                     continue;
-                const OddsChoice& c = odds.first(h.a, h.b, suits, up, h.pair);
+                const OddsChoice& c = odds->first(h.a, h.b, suits, up, h.pair);
                 if (!c.possible || c.best == best)
                     continue;
-                row.cells[col].varies = true;
+                cell.varies = true;
+                special.push_back({h.a, h.b, suits, cOddsAnalysis::suitsMatter(h.a, h.b), col,
+                                   c.best, c.value, best, c.of(best)});
                 char line[160];
                 std::snprintf(line, sizeof line, "%s,%s%s%s against %s: %s (%+.4f) rather than %s (%+.4f)",
                               rankName(h.a).c_str(), rankName(h.b).c_str(),

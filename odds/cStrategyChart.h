@@ -4,6 +4,7 @@
 #include "cOddsAnalysis.h"
 
 #include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -16,12 +17,24 @@ public:
     static constexpr int columns = 10;
     static constexpr std::array<int, columns> upRanks{1, 2, 3, 4, 5, 6, 7, 8, 9, 0};
 
+    static constexpr int actions = 5; // indexed by OddsAction
+
     struct Cell {
         OddsAction action = OddsAction::Stand;
         bool varies = false; // some cards or suits of this hand play otherwise
+        // The best play but for surrender, for a hand that cannot surrender (a split hand).
+        OddsAction second = OddsAction::Stand;
+        // Each action's value over the hands of the row, as the best play is chosen by; NaN where
+        // the action is not on offer (split, for a hand that is no pair).
+        std::array<double, actions> values{};
+
+        double valueOf(OddsAction a) const { return values[static_cast<int>(a)]; }
     };
+    enum class RowKind : uint8_t { Hard, Soft, Pair };
     struct Row {
         std::string label;
+        RowKind kind = RowKind::Hard;
+        int value = 0; // the hard total, the soft hand's other rank, or the pair's rank
         std::array<Cell, columns> cells;
     };
     struct Section {
@@ -29,7 +42,32 @@ public:
         std::vector<Row> rows;
     };
 
+    // A two-card hand whose best play differs from its row's.
+    struct Exception {
+        int rankA = 0, rankB = 0; // ranks as in cComposition
+        OddsSuits suits = OddsSuits::Mixed;
+        bool suitsMatter = false;  // a bonus hangs on these ranks' suits
+        int column = 0;
+        OddsAction best = OddsAction::Stand;
+        double value = 0;
+        OddsAction rowAction = OddsAction::Stand;
+        double rowValue = 0;
+    };
+
     explicit cStrategyChart(const cOddsAnalysis& odds);
+    // A chart as it was worked out and kept (cStrategyChartFile).
+    cStrategyChart(int betSize, std::vector<Section> sections, std::vector<Exception> exceptions);
+
+    int betSize() const { return bet; }
+    const std::vector<Exception>& handExceptions() const { return special; }
+    // Where a hand stands in the chart: the section and row of these cards (a pair only while it
+    // may be split), or nothing for a total the chart has no row for (21, a bust).
+    struct Place {
+        int section = 0, row = 0;
+    };
+    std::optional<Place> placeOf(const std::vector<int>& ranks, bool maySplit) const;
+    // The column of an up card's rank.
+    static int columnOf(int upRank);
 
     const std::vector<Section>& sections() const { return parts; }
     // The chart as text: one letter per cell (S stand, H hit, D double, P split, R surrender),
@@ -46,9 +84,11 @@ private:
         int a, b;
         bool pair;
     };
-    Row makeRow(const std::string& label, const std::vector<Hand>& hands);
+    Row makeRow(const std::string& label, RowKind kind, int value, const std::vector<Hand>& hands);
 
-    const cOddsAnalysis& odds;
+    const cOddsAnalysis* odds = nullptr; // while the chart is worked out
+    int bet = 0;
     std::vector<Section> parts;
     std::vector<std::string> notes;
+    std::vector<Exception> special;
 };

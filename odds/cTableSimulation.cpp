@@ -66,6 +66,9 @@ void cTableSimulation::Tally::add(const Tally& other)
     deals += other.deals;
     net += other.net;
     netSquares += other.netSquares;
+    prizeDeals += other.prizeDeals;
+    squaresBesidePrize += other.squaresBesidePrize;
+    fourthsBesidePrize += other.fourthsBesidePrize;
     strategyMisses += other.strategyMisses;
     for (const auto& [name, count] : other.results)
         results[name] += count;
@@ -167,6 +170,13 @@ cTableSimulation::Tally cTableSimulation::play(uint64_t deals, uint64_t seed) co
         tally.firstNet[first] += net;
 
         const cDealEngine::Outcome& outcome = table.outcome();
+        if (outcome.hand == HandOutcome::SevensAgainstSeven) {
+            ++tally.prizeDeals;
+        } else {
+            const double square = static_cast<double>(net) * net;
+            tally.squaresBesidePrize += square;
+            tally.fourthsBesidePrize += square * square;
+        }
         if (outcome.hand == HandOutcome::Bonus)
             ++count.bonus[static_cast<int>(outcome.bonus)];
         else

@@ -25,6 +25,11 @@ public:
         uint64_t deals = 0;
         int64_t net = 0;          // credits won less credits staked, over all deals
         double netSquares = 0;    // sum of squared net results per deal, for the variance
+        // The same without the deals that won the suited 7-7-7 prize against a seven, and the sum
+        // of their fourth powers: the spread of results apart from that rare prize (cBetFigures).
+        uint64_t prizeDeals = 0;
+        double squaresBesidePrize = 0;
+        double fourthsBesidePrize = 0;
         uint64_t strategyMisses = 0; // decisions the analysis had no entry for
         std::map<std::string, uint64_t> results; // by outcome and bonus name
         // Deals and their net credits by the first decision (index of OddsAction; 5: blackjack).

@@ -224,9 +224,11 @@ OddsChoice cUpCardOdds::firstDecision(int a, int b, OddsSuits suits, bool pair)
         double prize = pay.suited();
         if (suits == OddsSuits::Spades)
             prize = pay.spades();
-        else if (third == seven && a == seven && upRank == seven)
-            prize = pay.sevensAgainstSeven();
         const double pThird = unseen.drawChances(holeNotTen)[third];
+        if (suits == OddsSuits::Suited && third == seven && a == seven && upRank == seven) {
+            prize = pay.sevensAgainstSeven();
+            c.prizeChance = pThird * sameSuit;
+        }
         c.hit += pThird * sameSuit * (prize - pay.threeHalves());
     }
 

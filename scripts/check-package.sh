@@ -6,7 +6,7 @@
 #     flags, the program in /usr/games as Debian has games, library dependencies from
 #     dpkg-shlibdeps) and lintian finds no error in it;
 #   - the package unpacked into a scratch folder starts, with a fresh home, at 100 % and 200 %,
-#     and its window comes up with its pictures.
+#     and its window comes up with its pictures; it carries the voices of every language.
 #
 #   scripts/check-package.sh [build folder]      (default: build-package)
 # The folder is (re)configured as the package is built (scripts/package-config.sh); ./test.sh
@@ -60,12 +60,21 @@ trap 'rm -rf "$scratch"' EXIT
 root="$scratch/root"
 dpkg-deb -x "$deb" "$root"
 for file in usr/games/tanvaro usr/share/tanvaro/Cards/1s.gif "usr/share/tanvaro/Cards/small cards/13c@2x.gif" \
-    usr/share/tanvaro/Sounds/startup/1.wav usr/share/tanvaro/dealer-chances.bin \
+    usr/share/tanvaro/Sounds/startup/1.wav usr/share/tanvaro/dealer-chances.bin usr/share/tanvaro/bet-figures.txt \
+    usr/share/tanvaro/strategy-charts.txt \
     "usr/share/applications/$id.desktop" \
     "usr/share/metainfo/$id.metainfo.xml" "usr/share/icons/hicolor/scalable/apps/$id.svg" \
     "usr/share/icons/hicolor/16x16/apps/$id.png" "usr/share/icons/hicolor/256x256/apps/$id.png" \
     usr/share/man/man6/tanvaro.6.gz usr/share/doc/tanvaro/copyright; do
     [ -f "$root/$file" ] || { echo "missing from the package: /$file"; exit 1; }
+done
+# Every language's voices, which the build records: each holds as many clips as English.
+english=$(find "$root/usr/share/tanvaro/Sounds" -name '*.wav' -not -path '*/Sounds/[a-z][a-z]/*' | wc -l)
+for lines in tools/voice-lines.*.txt; do
+    language=${lines#tools/voice-lines.}
+    language=${language%.txt}
+    clips=$(find "$root/usr/share/tanvaro/Sounds/$language" -name '*.wav' 2>/dev/null | wc -l)
+    [ "$clips" -eq "$english" ] || { echo "the package holds $clips $language clips, not $english"; exit 1; }
 done
 MANPATH="$root/usr/share/man" MANWIDTH=80 man 6 tanvaro | head -n 4
 here=$PWD

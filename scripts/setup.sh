@@ -11,10 +11,11 @@ game=(
     libqt6sql6-sqlite qt6-charts-dev libqt6opengl6-dev
     libsdl2-dev
     fonts-liberation fonts-dejavu-core
+    espeak-ng sox
 )
 everything_else=(
     git qt6-base-private-dev
-    libgif-dev espeak-ng sox
+    libgif-dev poppler-utils
     xvfb xauth x11-apps x11-utils
     appstream desktop-file-utils lintian dpkg-dev man-db
     libx11-dev libxtst-dev

@@ -38,9 +38,18 @@ frmSoundManager::~frmSoundManager()
     close();
 }
 
-std::filesystem::path frmSoundManager::soundPath(const std::string& file) const
+std::string frmSoundManager::clipPath(const std::filesystem::path& sounds,
+                                      const std::string& language, const std::string& clip)
 {
-    return root / "Sounds" / file;
+    if (!language.empty() && language != "en") {
+        std::filesystem::path own = sounds / language / clip;
+        std::error_code unreadable;
+        // Only a clip that is there replaces the English one; one that is there but damaged is
+        // skipped by the backend as any damaged clip is.
+        if (std::filesystem::exists(own, unreadable))
+            return own.string();
+    }
+    return (sounds / clip).string();
 }
 
 void frmSoundManager::pumpTheJam(SoundCategoryId id)
@@ -62,11 +71,13 @@ void frmSoundManager::pumpTheJam(SoundCategoryId id)
     if (id == SoundCategoryId::Quitting) {
         // The goodbye plays alone: no background sound may start over it.
         pThread->stopRun();
-        playMySound(soundPath(currentFile).string(), {});
+        playMySound(clipPath(root / "Sounds", language, currentFile), {});
     } else {
-        // Each run carries its own file, so quick requests never race on `currentFile`.
-        pThread->startRun([this, file = soundPath(currentFile).string()](std::stop_token stop) {
-            playMySound(file, stop);
+        // Each run carries its own clip and language, so quick requests never race on
+        // `currentFile`, and the disk is looked at on the background thread, not on this one.
+        pThread->startRun([this, sounds = root / "Sounds", language = language,
+                           clip = currentFile](std::stop_token stop) {
+            playMySound(clipPath(sounds, language, clip), stop);
         });
     }
 
@@ -80,6 +91,11 @@ void frmSoundManager::pumpTheJam(SoundCategoryId id)
 void frmSoundManager::setPlayStatus(bool play)
 {
     playStatus = play;
+}
+
+void frmSoundManager::setLanguage(std::string language)
+{
+    this->language = std::move(language);
 }
 
 void frmSoundManager::playMySound(const std::string& file, std::stop_token stop)

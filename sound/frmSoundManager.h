@@ -17,7 +17,10 @@
 // "quitting" plays in the background, and a request never waits for the audio device: opening it
 // and stopping the sound a new one cuts short happen on the background player's thread.
 // "quitting" plays on the caller's thread to its end.
-// Requests, setPlayStatus and close come from one thread (the user-interface thread).
+// The clips are English ("<root>/Sounds/<folder>/<n>.wav") unless the player's language has its
+// own ("<root>/Sounds/<language>/<folder>/<n>.wav"): a clip the language lacks is played in
+// English, one by one.
+// Requests, setLanguage, setPlayStatus and close come from one thread (the user-interface thread).
 class frmSoundManager : public ISoundRequests {
 public:
     // `store` and `audio` must outlive the manager. `root` is the folder that holds "Sounds".
@@ -30,6 +33,8 @@ public:
 
     void pumpTheJam(SoundCategoryId category) override;
     void setPlayStatus(bool play) override;
+    // The player's language ("de", "fr", ...); English ("en", or empty) when never set.
+    void setLanguage(std::string language);
     // Background sounds requested between hold() and release() wait, with no thread started and
     // no audio library loaded for them; only the last one requested plays on release(). The
     // program holds them until its window's first frame is out. close() ends a hold silently.
@@ -40,13 +45,17 @@ public:
     void close();
 
 private:
-    std::filesystem::path soundPath(const std::string& file) const;
+    // The file to play for a clip ("big win/3.wav"): the language's own, or else the English one.
+    // It looks on the disk, so background clips call it on the background thread.
+    static std::string clipPath(const std::filesystem::path& sounds, const std::string& language,
+                                const std::string& clip);
     // Plays `file` on the calling thread and returns when it has finished or been stopped.
     void playMySound(const std::string& file, std::stop_token stop);
 
     // The number of each category's next clip, from 1, by SoundCategoryId.
     std::array<int16_t, soundCategoryCount> nextClip{};
     std::string currentFile;
+    std::string language;
     bool playStatus = false;
     std::unique_ptr<cBackgroundPlayer> pThread;
 

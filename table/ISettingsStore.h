@@ -16,4 +16,6 @@ public:
     virtual bool writeStartupNumber(int16_t number) = 0;
     virtual int16_t readQuittingNumber() = 0; // default 0
     virtual bool writeQuittingNumber(int16_t number) = 0;
+    virtual int16_t readCoach() = 0; // default 0: the coach is off
+    virtual bool writeCoach(int16_t on) = 0;
 };

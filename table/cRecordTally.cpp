@@ -65,7 +65,7 @@ void cRecordTally::add(const DealRecord& deal)
     if (deal.kind != DealRecord::Kind::Deal)
         return;
     add(countsOf(deal), 1, deal.staked, deal.returned);
-    addStake(deal.betSize, deal.staked);
+    addBets(deal.betSize, 1, deal.staked);
 }
 
 void cRecordTally::add(const Counts& c, long dealCount, long stakedSum, long returnedSum)

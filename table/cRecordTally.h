@@ -33,7 +33,12 @@ public:
     void add(const DealRecord& deal);
     // Adds a run's figures as a whole (the record sums them in the database).
     void add(const Counts& counts, long deals, long staked, long returned);
-    void addStake(int16_t betSize, long staked) { stakedByBet[betSize] += staked; }
+    // Adds `deals` deals opened at `betSize` that staked `staked` credits in all.
+    void addBets(int16_t betSize, long deals, long staked)
+    {
+        dealsByBet[betSize] += deals;
+        stakedByBet[betSize] += staked;
+    }
 
     long deals = 0;
     Counts counts;
@@ -41,4 +46,13 @@ public:
     long returned = 0;
     long net() const { return returned - staked; }
     std::map<int16_t, long> stakedByBet; // credits staked at each bet size
+    std::map<int16_t, long> dealsByBet;  // deals opened at each bet size
+    // The opening bets' sum: doubles, split hands and insurance left out.
+    long creditsBet() const
+    {
+        long sum = 0;
+        for (const auto& [bet, n] : dealsByBet)
+            sum += bet * n;
+        return sum;
+    }
 };

@@ -732,6 +732,7 @@ std::vector<cRulebook::Section> cRulebook::sections()
     }
     keyed << tr("Alt+A About (and from it these rules)");
     keyed << tr("Alt+T Statistics (your record of every deal)");
+    keyed << tr("Alt+G Strategy (the best play of every hand at any bet, and the coach)");
     book.push_back({tr("Keys"),
         {list({says(tr("Alt with the underlined letter presses a button: %1. %2 have no letter: "
                        "reach them with Tab.").arg(joined(keyed), capitalised(joined(unkeyed)))),
@@ -739,6 +740,9 @@ std::vector<cRulebook::Section> cRulebook::sections()
                        "button that has the focus.")),
                says(tr("F1, while a hand is in play, shows the best play and what each action on "
                        "offer is worth; Escape or the next button takes it away.")),
-               says(tr("F2 reads the whole table aloud (for screen readers)."))})}});
+               says(tr("F2 reads the whole table aloud (for screen readers).")),
+               says(tr("F3 turns the coach on or off: while it is on, a play that is not the best is "
+                       "held back and the Coach window asks whether to make the best play "
+                       "instead."))})}});
     return book;
 }

@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Regenerates every picture and sound of the game from the tools in this folder:
 #   - builds the picture tool and draws the 120 card and result pictures into assets/Cards, the
-#     window's background, icon and pay table into ui/resources, each with its "@2x" companion
-#     drawn at twice the resolution, the desktop icons into app/desktop/icons and the contact
-#     sheet into docs/contact-sheet.png;
+#     window's icon into ui/resources, each with its "@2x" companion drawn at twice the
+#     resolution, the desktop icons into app/desktop/icons and the contact sheet into
+#     docs/contact-sheet.png (the felt and the pay table are painted by the window itself, at the
+#     screen's scale: ui/cTablePainter);
 #   - records the 267 voice clips of tools/voice-lines.txt into assets/Sounds.
 # The game itself never runs these; commit what they write.
 #

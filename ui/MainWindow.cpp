@@ -4,20 +4,26 @@
 #include "WindowLayout.h"
 #include "cAnnouncer.h"
 #include "cAssetLocator.h"
-#include "cBuiltInPicture.h"
+#include "cCoach.h"
 #include "cCachedControlStyle.h"
 #include "cHintBubble.h"
 #include "cInputFence.h"
 #include "cPicturePlace.h"
 #include "cSoundLevelList.h"
+#include "cTablePainter.h"
+#include "cTablePictures.h"
 #include "cTableFrame.h"
 #include "cValueBox.h"
 #include "cWindowLook.h"
 #include "frmAbout.h"
 #include "frmResetBalance.h"
 #include "frmStatistics.h"
+#include "frmStrategy.h"
+#include "lane/cBackgroundLane.h"
 #include "model/BJ_utils.h"
+#include "odds/cBetFigures.h"
 #include "odds/cHintAdvisor.h"
+#include "odds/cStrategyChartFile.h"
 #include "table/ISettingsStore.h"
 #include "table/ISoundRequests.h"
 #include "table/cTableController.h"
@@ -43,7 +49,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <future>
 #include <map>
 #include <string>
 #include <utility>
@@ -196,11 +201,27 @@ MainWindow::MainWindow(ISettingsStore& store, ISoundRequests& sound, RandomSourc
 {
     cAssetLocator::initResources();
     TableAccessibility::install();
-    // The felt is built in as plain pixels: nothing to decode. Reading the system's font
-    // configuration, which the first text drawn would otherwise do on this thread, goes to
-    // another core while the controls are built.
-    background = cBuiltInPicture::image(cBuiltInPicture::Felt, cCardManager::pictureScale());
-    fontsLoaded = std::async(std::launch::async, [] { QFontDatabase::families(); });
+    // Reading the system's font configuration, which the first text drawn would otherwise do on
+    // this thread, goes to the lane while the controls are built.
+    lane = std::make_unique<cBackgroundLane>();
+    lane->post(QStringLiteral("fonts"), [] {
+        QFontDatabase::families();
+        return QVariant();
+    });
+    // The pay table and the felt for the screen's scale are painted there too, beside the
+    // controls being built; the first frame takes them if they are ready and paints its own if not.
+    const qreal ratio = devicePixelRatioF();
+    for (auto which : {cTablePictures::PayTable, cTablePictures::Felt}) {
+        if (cTablePictures::has(which, ratio))
+            continue;
+        lane->post(QStringLiteral("table picture %1").arg(which),
+                   [which, ratio] { return QVariant::fromValue(cTablePictures::paint(which, ratio)); }, this,
+                   [this, which, ratio](const QVariant& picture) {
+                       cTablePictures::keep(which, ratio, picture.value<QImage>());
+                       if (which == cTablePictures::PayTable && payTableRatio != devicePixelRatioF())
+                           showPayTable();
+                   });
+    }
     table = std::make_unique<cTableController>(std::move(random), *this, sound, store);
     inputFence = std::make_unique<cInputFence>();
     showMessage = [this](const QString& text) {
@@ -224,7 +245,8 @@ MainWindow::MainWindow(ISettingsStore& store, ISoundRequests& sound, RandomSourc
     cmdStatistics->setEnabled(false);
     advisor = std::make_shared<cHintAdvisor>(
         QDir(assets).filePath(QString::fromUtf8(cHintAdvisor::preparedFileName())).toStdString());
-    hint = new cHintBubble(*this, *table, *cmdHit, advisor);
+    hint = new cHintBubble(*this, *table, *cmdHit, *lane, advisor);
+    coach = new cCoach(store, advisor, *this);
     addSpokenTable();
     applyControls();
 }
@@ -238,12 +260,24 @@ void MainWindow::addSpokenTable()
     auto* readAll = new QShortcut(QKeySequence(Qt::Key_F2), this);
     readAll->setContext(Qt::WindowShortcut);
     connect(readAll, &QShortcut::activated, this, &MainWindow::readTable);
+    auto* coachKey = new QShortcut(QKeySequence(Qt::Key_F3), this);
+    coachKey->setContext(Qt::WindowShortcut);
+    connect(coachKey, &QShortcut::activated, this, &MainWindow::toggleCoach);
+    connect(coach, &cCoach::switched, this, [this](bool on) {
+        if (strategy)
+            strategy->setCoach(on);
+        speak(on ? tr("Coach on") : tr("Coach off"));
+    });
     connect(cboPlaySounds, &QComboBox::activated, this, [this](int) {
         speak(cboPlaySounds->accessibleName() + QStringLiteral(": ") + cboPlaySounds->currentText());
     });
 }
 
-MainWindow::~MainWindow() = default;
+MainWindow::~MainWindow()
+{
+    // Before anything its work was given goes.
+    lane->close();
+}
 
 QLabel* MainWindow::makePicturePlace(QWidget* parent, const QString& name, const QRect& place)
 {
@@ -346,13 +380,8 @@ void MainWindow::buildLayout()
         built.emplace(row.name, widget);
     }
 
-    // The pay table sizes itself to its picture.
-    const QPixmap payTable = QPixmap::fromImage(
-        cBuiltInPicture::image(cBuiltInPicture::PayTable, cCardManager::pictureScale()));
-    if (!payTable.isNull()) {
-        picBonus->setPixmap(payTable);
-        picBonus->resize(payTable.deviceIndependentSize().toSize());
-    }
+    // The pay table's picture comes as the window is shown (showEvent).
+    picBonus->resize(cTablePainter::payTableSize);
 
     // Card places. Within a frame the later card covers the right part of the one before it, and
     // the result picture lies over them all: widgets created (or raised) later stack in front.
@@ -397,6 +426,16 @@ void MainWindow::buildLayout()
     built.at(order.front()->name)->setFocus();
 }
 
+void MainWindow::showPayTable()
+{
+    // Painted for the screen's ratio; the place sizes itself to the picture's window size.
+    payTableRatio = devicePixelRatioF();
+    QPixmap payTable = QPixmap::fromImage(cTablePictures::payTable(payTableRatio));
+    payTable.setDevicePixelRatio(payTableRatio);
+    picBonus->setPixmap(payTable);
+    picBonus->resize(cTablePainter::payTableSize);
+}
+
 void MainWindow::setDealHistory(IDealHistory* dealHistory)
 {
     history = dealHistory;
@@ -409,6 +448,7 @@ void MainWindow::cmdStatistics_Click()
     if (!history)
         return;
     frmStatistics statistics(*history, showMessage, this);
+    statistics.readBetFigures(QDir(assets).filePath(QString::fromUtf8(cBetFigures::fileName())));
     statistics.refresh(); // before it shows, so it opens at the size its figures need
     statistics.exec();
 }
@@ -748,6 +788,8 @@ bool MainWindow::showResetBalanceDialog()
 void MainWindow::afterHandler()
 {
     applyControls();
+    if (strategy)
+        strategy->follow(table->engine());
     if (std::exchange(heldTheThread, false))
         inputFence->closeNow();
 }
@@ -760,12 +802,56 @@ void MainWindow::closeWindow()
 using Told = cTableNarrator::Action;
 
 void MainWindow::cmdPlay_Click() { table->cmdPlay_Click(); afterHandler(); tell(Told::Play); }
-void MainWindow::cmdHit_Click() { table->cmdHit_Click(); afterHandler(); tell(Told::Hit); }
-void MainWindow::cmdStand_Click() { table->cmdStand_Click(); afterHandler(); tell(Told::Stand); }
-void MainWindow::cmdDoubleDown_Click() { table->cmdDoubleDown_Click(); afterHandler(); tell(Told::DoubleDown); }
-void MainWindow::cmdSurrender_Click() { table->cmdSurrender_Click(); afterHandler(); tell(Told::Surrender); }
-void MainWindow::cmdSplit_Click() { table->cmdSplit_Click(); afterHandler(); tell(Told::Split); }
-void MainWindow::cmdInsurance_Click() { table->cmdInsurance_Click(); afterHandler(); tell(Told::Insurance); }
+void MainWindow::cmdHit_Click() { decide(CoachPlay::Hit); }
+void MainWindow::cmdStand_Click() { decide(CoachPlay::Stand); }
+void MainWindow::cmdDoubleDown_Click() { decide(CoachPlay::Double); }
+void MainWindow::cmdSurrender_Click() { decide(CoachPlay::Surrender); }
+void MainWindow::cmdSplit_Click() { decide(CoachPlay::Split); }
+void MainWindow::cmdInsurance_Click() { decide(CoachPlay::Insurance); }
+
+void MainWindow::decide(CoachPlay chosen)
+{
+    bool asked = false;
+    const auto made = coach->vet(chosen, table->engine(), asked);
+    if (asked)
+        dialogShown = true; // the news waits until the table is the active window again
+    if (made)
+        play(*made);
+}
+
+void MainWindow::play(CoachPlay made)
+{
+    switch (made) {
+    case CoachPlay::Hit: table->cmdHit_Click(); afterHandler(); tell(Told::Hit); break;
+    case CoachPlay::Stand: table->cmdStand_Click(); afterHandler(); tell(Told::Stand); break;
+    case CoachPlay::Double: table->cmdDoubleDown_Click(); afterHandler(); tell(Told::DoubleDown); break;
+    case CoachPlay::Surrender: table->cmdSurrender_Click(); afterHandler(); tell(Told::Surrender); break;
+    case CoachPlay::Split: table->cmdSplit_Click(); afterHandler(); tell(Told::Split); break;
+    case CoachPlay::Insurance: table->cmdInsurance_Click(); afterHandler(); tell(Told::Insurance); break;
+    }
+}
+
+void MainWindow::toggleCoach()
+{
+    coach->setOn(!coach->isOn());
+}
+
+void MainWindow::cmdStrategy_Click()
+{
+    if (!strategy) {
+        strategy = new frmStrategy(
+            QDir(assets).filePath(QString::fromUtf8(cStrategyChartFile::fileName())), showMessage, this);
+        strategy->setCoach(coach->isOn());
+        connect(strategy, &frmStrategy::coachToggled, coach, &cCoach::setOn);
+        // Beside the table, where the screen has room.
+        strategy->adjustSize();
+        strategy->move(frameGeometry().topRight() + QPoint(8, 0));
+    }
+    strategy->follow(table->engine());
+    strategy->show();
+    strategy->raise();
+    strategy->activateWindow();
+}
 void MainWindow::cmdBetUp_Click() { table->cmdBetUp_Click(); afterHandler(); tell(Told::BetUp); }
 void MainWindow::cmdBetDown_Click() { table->cmdBetDown_Click(); afterHandler(); tell(Told::BetDown); }
 void MainWindow::cmdReset_Click() { table->cmdReset_Click(); afterHandler(); tell(Told::Reset); }
@@ -860,6 +946,13 @@ void MainWindow::paintEvent(QPaintEvent* event)
             emit firstFrameShown();
         });
     }
+    // The felt and the pay table as painted for the screen the window is on now.
+    const qreal ratio = devicePixelRatioF();
+    if (!cTablePictures::has(cTablePictures::Felt, ratio) || ratio != payTableRatio)
+        lane->deliverReady();
+    if (ratio != payTableRatio)
+        showPayTable();
+    const QImage& background = cTablePictures::felt(ratio);
     QPainter painter(this);
     // One rectangle of the changed region at a time. Clipped to a single rectangle the felt is
     // copied line by line; clipped to a region of several (a settlement changes places all over
@@ -868,9 +961,19 @@ void MainWindow::paintEvent(QPaintEvent* event)
     for (const QRect& part : event->region()) {
         painter.setClipRect(part);
         painter.fillRect(part, cWindowLook::windowGrey());
-        if (!background.isNull())
-            painter.drawImage(0, 0, background);
+        painter.drawImage(0, 0, background);
     }
+}
+
+void MainWindow::showEvent(QShowEvent* event)
+{
+    // The pay table painted on the lane if it is ready, else here, before the first frame.
+    if (devicePixelRatioF() != payTableRatio) {
+        lane->deliverReady();
+        if (devicePixelRatioF() != payTableRatio)
+            showPayTable();
+    }
+    QWidget::showEvent(event);
 }
 
 void MainWindow::closeEvent(QCloseEvent* event)
@@ -879,4 +982,5 @@ void MainWindow::closeEvent(QCloseEvent* event)
     if (onUnload)
         onUnload();
     event->accept();
+    lane->close();
 }

@@ -13,13 +13,16 @@
 
 #include <array>
 #include <functional>
-#include <future>
 #include <map>
 #include <memory>
 #include <unordered_map>
 #include <vector>
 
+enum class CoachPlay : uint8_t; // odds/cCoachJudge.h
 class cAnnouncer;
+class cCoach;
+class frmStrategy;
+class cBackgroundLane;
 class cHintAdvisor;
 class cHintBubble;
 class IDealHistory;
@@ -61,6 +64,9 @@ public:
     // The player's record: every deal goes to it, and the Statistics window shows it.
     void setDealHistory(IDealHistory* history);
     const QString& assetRoot() const { return assets; }
+    // The Strategy window, once it has been opened; and the coach.
+    frmStrategy* strategyWindow() const { return strategy; }
+    cCoach& coaching() { return *coach; }
     // The F1 hint's advisor, reading its prepared data from the asset folder when first asked.
     // The program's one: the record rates each deal's play by it too (DecisionRater).
     const std::shared_ptr<cHintAdvisor>& hintAdvisor() const { return advisor; }
@@ -110,6 +116,7 @@ public:
     QPushButton* cmdSpeed;
     QPushButton* cmdAbout;
     QPushButton* cmdStatistics;
+    QPushButton* cmdStrategy;
 
     std::array<cTableFrame*, TableControls::smallFrames> frmSmallHand;
     std::array<QLabel*, TableControls::smallFrames * TableControls::smallPlaces> splitPic;
@@ -140,12 +147,16 @@ public slots:
     void cmdCashOut_Click();
     void cmdAbout_Click();
     void cmdStatistics_Click();
+    void cmdStrategy_Click();
+    // F3: the coach on or off.
+    void toggleCoach();
     void cboPlaySounds_Validate();
     // F2: the whole table, spoken.
     void readTable();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override; // Form_Unload
     bool eventFilter(QObject* watched, QEvent* event) override;
     bool event(QEvent* event) override;
@@ -170,12 +181,16 @@ private:
     // Takes over the pictures decoded after the first frame, waiting for them if need be.
     void installPictures();
     void reportUnreadablePicture(const QString& error);
+    void showPayTable();
     QWidget* focusWidgetFor(FocusTarget target) const;
     // Speaks what a table action changed. After a dialog the sentence waits until the table is
     // the active window again, so the reader's own words for the return do not cut it short.
     void tell(cTableNarrator::Action action);
     void speak(const QString& text);
     void speakPending();
+    // A decision, put to the coach first; it may play another or none.
+    void decide(CoachPlay chosen);
+    void play(CoachPlay play);
 
     ISettingsStore& store;
     ISoundRequests& sound;
@@ -185,8 +200,9 @@ private:
     MessageFn showMessage;
     std::function<void()> onUnload;
 
-    std::future<void> fontsLoaded;
-    QImage background; // shares the built-in pixels
+    // The window's slow work, off this thread; closed with the window.
+    std::unique_ptr<cBackgroundLane> lane;
+    qreal payTableRatio = 0; // the device pixel ratio the pay table was painted at
     bool firstFramePainted = false;
     std::map<PictureRole, QPixmap> resultPictures;
     cCardManager cardManager;
@@ -203,6 +219,8 @@ private:
     cAnnouncer* speech = nullptr;
     std::shared_ptr<cHintAdvisor> advisor;
     cHintBubble* hint = nullptr;
+    cCoach* coach = nullptr;
+    frmStrategy* strategy = nullptr; // made when first opened, then kept
     bool dialogShown = false; // a message box or dialog opened inside the current handler
     QString pendingSpeech;    // waits for the table to be the active window again
 };

@@ -46,6 +46,7 @@ const Control table[] = {
     {"cmdSpeed",         K::Button,        {104, 568, 73, 25},    nullptr,   3, &W::cmdSpeed,        &T::cmdSpeed,          nullptr,       "", "", QT_TRANSLATE_NOOP("WindowLayout", "Changes how fast the dealer draws"), &W::cmdSpeed_Click},
     {"cmdAbout",         K::Button,        {192, 568, 73, 25},    nullptr,   4, &W::cmdAbout,        {},                    QT_TRANSLATE_NOOP("WindowLayout", "&About"),      "", "", "", &W::cmdAbout_Click},
     {"cmdStatistics",    K::Button,        {280, 568, 73, 25},    nullptr,   4, &W::cmdStatistics,   {},                    QT_TRANSLATE_NOOP("WindowLayout", "Statis&tics"), "", "", QT_TRANSLATE_NOOP("WindowLayout", "Shows how your play has gone, deal by deal"), &W::cmdStatistics_Click},
+    {"cmdStrategy",      K::Button,        {368, 568, 73, 25},    nullptr,   4, &W::cmdStrategy,     {},                    QT_TRANSLATE_NOOP("WindowLayout", "Strate&gy"),   "", "", QT_TRANSLATE_NOOP("WindowLayout", "Shows the best play of every hand at any bet"), &W::cmdStrategy_Click},
 };
 // clang-format on
 

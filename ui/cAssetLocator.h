@@ -17,7 +17,7 @@ public:
     static bool holdsAssets(const QString& folder);
 
     // Registers the built-in window icon, ":/tanvaro/icon.png" (the felt and the pay table are
-    // built in apart from it: cBuiltInPicture). It lives in a static library, whose resource
+    // painted, not stored: cTablePictures). It lives in a static library, whose resource
     // registration the linker drops unless something calls this; calling it more than once is
     // harmless.
     static void initResources();

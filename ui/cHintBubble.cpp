@@ -1,5 +1,6 @@
 #include "cHintBubble.h"
 
+#include "lane/cBackgroundLane.h"
 #include "odds/cHintAdvisor.h"
 #include "odds/cHintPosition.h"
 #include "table/cTableController.h"
@@ -11,13 +12,6 @@
 #include <QRegularExpression>
 #include <QShortcut>
 #include <QTimer>
-
-#include <thread>
-
-#ifdef __linux__
-#include <sys/resource.h>
-#include <unistd.h>
-#endif
 
 namespace {
 
@@ -35,10 +29,9 @@ QAccessibleInterface* bubbleAccessible(const QString& className, QObject* object
 } // namespace
 
 cHintBubble::cHintBubble(QWidget& window, const cTableController& table, QWidget& anchor,
-                         std::shared_ptr<cHintAdvisor> advisor)
-    : QLabel(&window), window(window), table(table), anchor(anchor),
-      advisor(advisor ? std::move(advisor) : std::make_shared<cHintAdvisor>()),
-      readyCheck(new QTimer(this)), stop(std::make_shared<std::atomic<bool>>(false))
+                         cBackgroundLane& lane, std::shared_ptr<cHintAdvisor> advisor)
+    : QLabel(&window), window(window), table(table), anchor(anchor), lane(lane),
+      advisor(advisor ? std::move(advisor) : std::make_shared<cHintAdvisor>())
 {
     static const bool factoryInstalled = [] {
         QAccessible::installFactory(bubbleAccessible);
@@ -67,18 +60,10 @@ cHintBubble::cHintBubble(QWidget& window, const cTableController& table, QWidget
     escape->setEnabled(false);
     connect(escape, &QShortcut::activated, this, &cHintBubble::dismiss);
 
-    readyCheck->setInterval(readyCheckMs);
-    connect(readyCheck, &QTimer::timeout, this, &cHintBubble::checkReady);
-
     // Any button pressed (by mouse, key or access key) is the next action.
     for (QAbstractButton* button : window.findChildren<QAbstractButton*>())
         connect(button, &QAbstractButton::pressed, this, &cHintBubble::dismiss);
     window.installEventFilter(this);
-}
-
-cHintBubble::~cHintBubble()
-{
-    *stop = true;
 }
 
 bool cHintBubble::eventFilter(QObject* watched, QEvent* event)
@@ -100,23 +85,19 @@ void cHintBubble::prepare()
     if (started || advisor->ready())
         return;
     started = true;
-    std::thread([advisor = advisor, stop = stop] {
-#ifdef __linux__
-        // Below the window and the sounds: this work is never in a hurry.
-        setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), 10);
-#endif
-        advisor->prepare(stop.get());
-    }).detach();
+    lane.post(
+        QStringLiteral("hint data"),
+        [advisor = advisor](const std::atomic<bool>& cancelled) {
+            advisor->prepare(&cancelled);
+            return QVariant();
+        },
+        this, [this](const QVariant&) { prepared(); });
 }
 
-void cHintBubble::checkReady()
+void cHintBubble::prepared()
 {
-    if (!waiting) {
-        readyCheck->stop();
-    } else if (advisor->ready()) {
-        readyCheck->stop();
+    if (waiting && advisor->ready())
         ask();
-    }
 }
 
 void cHintBubble::ask()
@@ -130,7 +111,6 @@ void cHintBubble::ask()
     if (!advisor->ready()) {
         waiting = true;
         prepare();
-        readyCheck->start();
         present(tr("Working it out\u2026"));
         return;
     }
@@ -143,7 +123,6 @@ void cHintBubble::ask()
 void cHintBubble::dismiss()
 {
     waiting = false;
-    readyCheck->stop();
     escape->setEnabled(false);
     hide();
 }

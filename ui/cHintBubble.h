@@ -2,14 +2,13 @@
 
 #include <QLabel>
 
-#include <atomic>
 #include <functional>
 #include <memory>
 
+class cBackgroundLane;
 class cHintAdvisor;
 class cTableController;
 class QShortcut;
-class QTimer;
 
 // The hint at the table: F1 at any decision shows a small bubble above the action buttons naming
 // the best play and the expected net of every action on offer (return less stake, per credit of
@@ -19,21 +18,20 @@ class QTimer;
 // deals the key does nothing.
 //
 // The advisor reads its prepared data when the key is first pressed, within the frame. Without a
-// usable file the data is worked out on a thread of its own, started a moment after the window is
+// usable file the data is worked out on the window's background lane, a moment after the window is
 // first shown (or when the file is found unusable); a key pressed before it is done shows
-// "Working it out…" and then the hint. The thread shares only the advisor and a stop flag, so
-// closing the window never waits for it.
+// "Working it out…" and then the hint, as the lane hands the work back. The work shares only the
+// advisor, and stops early when the lane closes.
 class cHintBubble : public QLabel {
     Q_OBJECT
 public:
     // The bubble lives on `window`, reads `table`, and stands above `anchor` (the first action
-    // button). `advisor` may be given one already prepared.
-    cHintBubble(QWidget& window, const cTableController& table, QWidget& anchor,
+    // button); slow work goes to `lane`, which must outlive it. `advisor` may be given one
+    // already prepared.
+    cHintBubble(QWidget& window, const cTableController& table, QWidget& anchor, cBackgroundLane& lane,
                 std::shared_ptr<cHintAdvisor> advisor = nullptr);
-    ~cHintBubble() override;
 
     static constexpr int prepareDelayMs = 1000;
-    static constexpr int readyCheckMs = 50; // how often a waiting bubble looks again
 
     // The key's action: the hint for the decision open now.
     void ask();
@@ -52,18 +50,17 @@ protected:
 private:
     // `note` is shown under `text` and given as the description, not spoken with the alert.
     void present(const QString& text, const QString& note = {});
-    void checkReady();
+    void prepared();
 
     QWidget& window;
     const cTableController& table;
     QWidget& anchor;
+    cBackgroundLane& lane;
     std::shared_ptr<cHintAdvisor> advisor;
     QShortcut* escape;
     QString spoken;
     std::function<void(const QString&)> announce;
-    QTimer* readyCheck;
     bool waiting = false; // asked before the advisor was ready
     bool shownOnce = false;
     bool started = false;
-    std::shared_ptr<std::atomic<bool>> stop;
 };

@@ -1,7 +1,8 @@
 #include "frmStatistics.h"
 
 #include "cWindowLook.h"
-#include "odds/cExpectedReturn.h"
+#include "odds/cBetFigures.h"
+#include "odds/cLuckFigures.h"
 
 #include <QApplication>
 #include <QChart>
@@ -20,8 +21,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <set>
-#include <thread>
 
 namespace {
 
@@ -34,6 +33,14 @@ constexpr size_t chartPointsKept = 2000;
 QString percent(double fraction) { return QStringLiteral("%1 %").arg(fraction * 100, 0, 'f', 1); }
 
 QString nothingYet() { return QStringLiteral("–"); }
+
+QString credits(double amount) { return QString::number(amount, 'f', 1); }
+
+// A whole number of credits in a sentence, with a true minus sign.
+QString wholeCredits(long amount)
+{
+    return amount < 0 ? QStringLiteral("\u2212%1").arg(-amount) : QString::number(amount);
+}
 
 } // namespace
 
@@ -61,6 +68,11 @@ frmStatistics::frmStatistics(IDealHistory& history, MessageFn message, QWidget* 
     lblKeeping->setWordWrap(true);
     lblKeeping->hide();
     column->addWidget(lblKeeping);
+    lblBetFigures = new QLabel(this);
+    lblBetFigures->setObjectName(QStringLiteral("lblBetFigures"));
+    lblBetFigures->setWordWrap(true);
+    lblBetFigures->hide();
+    column->addWidget(lblBetFigures);
 
     // The figures and the chart side by side, so the window stays low enough for a laptop's
     // screen at twice the scale.
@@ -70,6 +82,13 @@ frmStatistics::frmStatistics(IDealHistory& history, MessageFn message, QWidget* 
     grid->setVerticalSpacing(2);
     auto* figuresColumn = new QVBoxLayout;
     figuresColumn->addLayout(grid);
+    lblInWords = new QLabel(this);
+    lblInWords->setObjectName(QStringLiteral("lblInWords"));
+    lblInWords->setWordWrap(true);
+    lblInWords->setTextFormat(Qt::PlainText);
+    lblInWords->setFocusPolicy(Qt::TabFocus);
+    lblInWords->hide();
+    figuresColumn->addWidget(lblInWords);
     figuresColumn->addStretch(1);
     body->addLayout(figuresColumn);
     column->addLayout(body, 1);
@@ -105,9 +124,28 @@ frmStatistics::frmStatistics(IDealHistory& history, MessageFn message, QWidget* 
     cmdClose->setFocus();
 }
 
-void frmStatistics::setExpectedReturn(ReturnFn fn)
+void frmStatistics::readBetFigures(const QString& path)
 {
-    expectedReturn = std::move(fn);
+    cBetFigures figures;
+    std::string error;
+    if (figures.load(path.toStdString(), error)) {
+        setBetFigures(figures);
+        return;
+    }
+    betFigures.reset();
+    lblBetFigures->setText(
+        tr("What best play gives at each bet cannot be read from %1 (%2), so the figures of best "
+           "play and luck are not shown. Reinstalling the game puts the file back.")
+            .arg(QDir::toNativeSeparators(path), QString::fromStdString(error)));
+    lblBetFigures->show();
+    if (readOnce)
+        refresh();
+}
+
+void frmStatistics::setBetFigures(const cBetFigures& figures)
+{
+    betFigures = std::make_shared<const cBetFigures>(figures);
+    lblBetFigures->hide();
     if (readOnce)
         refresh();
 }
@@ -180,25 +218,14 @@ void frmStatistics::showTally(const cRecordTally& t, int column)
     setFigure(QStringLiteral("Credits staked"), column, count(t.staked));
     setFigure(QStringLiteral("Credits returned"), column, count(t.returned));
     setFigure(QStringLiteral("Net"), column, count(t.net()));
-    setFigure(QStringLiteral("Return (% of staked)"), column,
-              t.staked > 0 ? percent(double(t.returned) / double(t.staked)) : nothingYet());
-
-    QString expected = nothingYet();
-    if (t.staked > 0) {
-        std::optional<double> value;
-        if (expectedReturn) {
-            value = expectedReturn(t.stakedByBet);
-        } else {
-            bool known = true;
-            for (const auto& [bet, credits] : t.stakedByBet)
-                known = known && cExpectedReturn::known(bet).has_value();
-            if (known)
-                value = cExpectedReturn::weighted(t.stakedByBet);
-        }
-        expected = value ? percent(*value) : QStringLiteral("working it out…");
-    }
-    setFigure(QStringLiteral("Expected return for these bets"), column, expected);
-
+    const cLuckFigures luck = cLuckFigures::of(t, betFigures.get());
+    setFigure(tr("Credits bet"), column, count(luck.creditsBet));
+    setFigure(tr("Return per credit bet"), column,
+              luck.returnPerCreditBet ? QString::number(*luck.returnPerCreditBet, 'f', 3) : nothingYet());
+    const auto& best = luck.bestPlay;
+    setFigure(tr("Expected return, best play"), column,
+              best ? QString::number(best->expectedReturn, 'f', 3) : nothingYet());
+    setFigure(tr("Expected net, best play"), column, best ? credits(best->expectedNet) : nothingYet());
     setFigure(QStringLiteral("Best-play decisions"), column,
               c.decisions > 0 ? QStringLiteral("%1 of %2, %3")
                                     .arg(c.bestDecisions)
@@ -206,7 +233,28 @@ void frmStatistics::showTally(const cRecordTally& t, int column)
                                     .arg(percent(double(c.bestDecisions) / double(c.decisions)))
                               : nothingYet());
     setFigure(QStringLiteral("Credits given up by other plays"), column,
-              c.decisions > 0 ? QString::number(c.givenUp, 'f', 1) : nothingYet());
+              c.decisions > 0 ? credits(c.givenUp) : nothingYet());
+    setFigure(tr("Luck"), column, best ? credits(best->luck) : nothingYet());
+    setFigure(tr("Typical luck"), column,
+              best ? tr("± %1").arg(credits(best->typicalLuck)) : nothingYet());
+}
+
+QString frmStatistics::sentence(const cRecordTally& tally) const
+{
+    const cLuckFigures f = cLuckFigures::of(tally, betFigures.get());
+    if (!f.bestPlay)
+        return {};
+    // Whole credits that add up to the net exactly: luck takes the rounding.
+    const long expected = std::lround(f.bestPlay->expectedNet);
+    const long givenUp = std::lround(f.givenUp);
+    const long luck = f.net - expected + givenUp;
+    const QString gave = givenUp == 0 ? tr("gave up nothing")
+                                      : tr("gave up %1").arg(wholeCredits(givenUp));
+    const QString lucky = luck == 0  ? tr("luck added nothing")
+                          : luck > 0 ? tr("luck added %1").arg(luck)
+                                     : tr("luck took away %1").arg(-luck);
+    return tr("Best play would have expected %1 credits; your decisions %2; %3: a net of %4.")
+        .arg(wholeCredits(expected), gave, lucky, wholeCredits(f.net));
 }
 
 void frmStatistics::refresh()
@@ -242,26 +290,15 @@ void frmStatistics::refresh()
     showTally(shown.allTime, 1);
     showChart(shown.balances);
 
-    // The expected return of bet sizes not yet worked out comes from a thread of its own.
-    if (!expectedReturn) {
-        std::set<int16_t> unknown;
-        for (const auto& [bet, credits] : shown.allTime.stakedByBet)
-            if (!cExpectedReturn::known(bet))
-                unknown.insert(bet);
-        if (!unknown.empty()) {
-            QPointer<frmStatistics> self(this);
-            std::thread([self, unknown] {
-                for (int16_t bet : unknown)
-                    cExpectedReturn::at(bet);
-                QMetaObject::invokeMethod(qApp, [self] {
-                    if (self) {
-                        self->showTally(self->shown.session, 0);
-                        self->showTally(self->shown.allTime, 1);
-                    }
-                }, Qt::QueuedConnection);
-            }).detach();
-        }
+
+    QStringList sentences;
+    for (int column = 0; column < 2; ++column) {
+        const QString words = sentence(column == 0 ? shown.session : shown.allTime);
+        if (!words.isEmpty())
+            sentences << QStringLiteral("%1: %2").arg(columnTitles[column], words);
     }
+    lblInWords->setText(sentences.join(QLatin1Char('\n')));
+    lblInWords->setVisible(!sentences.isEmpty());
 }
 
 void frmStatistics::showChart(const std::vector<IDealHistory::BalancePoint>& balances)

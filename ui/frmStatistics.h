@@ -7,8 +7,9 @@
 #include <array>
 #include <functional>
 #include <map>
-#include <optional>
+#include <memory>
 
+class cBetFigures;
 class QChartView;
 class QGridLayout;
 class QLabel;
@@ -26,20 +27,24 @@ public:
     using ConfirmFn = std::function<bool(const QString&)>;
     // Asks where to write the export; empty when cancelled.
     using SaveAsFn = std::function<QString()>;
-    // The return to player at a bet size, or nothing while it is still being worked out.
-    using ReturnFn = std::function<std::optional<double>(const std::map<int16_t, long>&)>;
 
     frmStatistics(IDealHistory& history, MessageFn message, QWidget* parent = nullptr);
 
     void setConfirm(ConfirmFn fn) { confirm = std::move(fn); }
     void setSaveAs(SaveAsFn fn) { saveAs = std::move(fn); }
-    void setExpectedReturn(ReturnFn fn);
+    // What best play gives at each bet, read from the file the build made; a file that cannot be
+    // read is told in the window, whose figures of best play then stay blank.
+    void readBetFigures(const QString& path);
+    void setBetFigures(const cBetFigures& figures);
 
     // Reads the record again and shows it.
     void refresh();
 
     // The figure label of a row and column (0 this session, 1 all time), for tests.
     QLabel* figure(const QString& row, int column) const;
+    // The sentence under the figures, and the notice of a data file that cannot be read.
+    QLabel* inWords() const { return lblInWords; }
+    QLabel* dataNotice() const { return lblBetFigures; }
     QChartView* chartView() const { return chart; }
 
 public slots:
@@ -52,6 +57,7 @@ protected:
 private:
     void setFigure(const QString& row, int column, const QString& value);
     void showTally(const cRecordTally& tally, int column);
+    QString sentence(const cRecordTally& tally) const;
     void showChart(const std::vector<IDealHistory::BalancePoint>& balances);
     QLabel* labelFor(const QString& row, int column);
 
@@ -59,9 +65,11 @@ private:
     MessageFn message;
     ConfirmFn confirm;
     SaveAsFn saveAs;
-    ReturnFn expectedReturn;
+    std::shared_ptr<const cBetFigures> betFigures; // null: not known
     QGridLayout* grid;
     QLabel* lblKeeping;
+    QLabel* lblBetFigures;
+    QLabel* lblInWords;
     QChartView* chart;
     QPushButton* cmdResetStatistics;
     QPushButton* cmdExport;

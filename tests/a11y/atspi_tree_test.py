@@ -1,6 +1,8 @@
 #!/usr/bin/python3
 """What a screen reader gets through AT-SPI itself: every control of the table, of Reset Balance
-and of About with its role, its name and its value or text, and the news of a deal announced.
+and of About with its role, its name and its value or text, the news of a deal announced, the
+Statistics window's figures of that deal, a cell of the Strategy window's chart, and the Coach
+window pressed through.
 
     scripts/with-at-spi.sh /usr/bin/python3 tests/a11y/atspi_tree_test.py PROGRAM CARDS_FOLDER
 
@@ -54,7 +56,11 @@ def tab_to(keys, window, name):
 def main(program, cards):
     keys = Keyboard()
     # Dealer 9 of spades (hole) and king of diamonds; the player king of hearts and queen of clubs.
-    table = Table(program, cards, ["9s", "13h", "13d", "12c"], balance=1000, level=1)
+    # Then 9-7 against a seven, twice: a stand the coach stops, and the hit it plays instead (to
+    # 21), the dealer busting each time.
+    table = Table(program, cards, ["9s", "13h", "13d", "12c",
+                                   "5s", "9h", "7d", "7c", "5h", "13d"], balance=1000, level=1,
+                  record=True)
     try:
         w = table.window("Tanvaro")
         expect(w.getRoleName() == "frame", "the table is a frame, not " + w.getRoleName())
@@ -62,7 +68,7 @@ def main(program, cards):
 
         # Every control of the table between deals.
         for name in ["Play", "Hit", "Stand", "Double Down", "Surrender", "Bet up", "Bet down",
-                     "Cash Out", "Dealer speed: fast", "About", "Reset Balance"]:
+                     "Cash Out", "Dealer speed: fast", "About", "Strategy", "Reset Balance"]:
             expect_named(w, "push button", name)
         for hidden in ["Split pair?", "Insurance?"]:
             expect(not find(w, "push button", hidden), hidden + " is not on offer between deals")
@@ -133,6 +139,74 @@ def main(program, cards):
         expect(any(label.name.startswith("Tanvaro") for label in labels), "About names the game")
         keys.press("Escape")
         wait_for("About to close", lambda: all(x.name != "About" for x in table.windows()))
+
+        # Statistics: the deal won 10 credits at a bet of 10, set beside best play at that bet.
+        wait_for("the table to have the keyboard again", lambda: pyatspi.STATE_ACTIVE in states(w))
+        keys.press("alt+t")
+        s = table.window("Statistics")
+        expect(s.getRoleName() == "dialog", "Statistics is a dialog")
+        for column in ["this session", "all time"]:
+            for row, value in [("Deals played", "1"), ("Net", "10"), ("Credits bet", "10"),
+                               ("Return per credit bet", "2.000"),
+                               ("Expected return, best play", "0.990"),
+                               ("Expected net, best play", "-0.1"),
+                               ("Credits given up by other plays", "–"), ("Luck", "10.1")]:
+                expect_named(s, "label", "%s, %s: %s" % (row, column, value))
+            typical = [n.name for n in find(s, "label")
+                       if n.name.startswith("Typical luck, %s: ± " % column)]
+            expect(len(typical) == 1 and float(typical[0].split("± ")[1]) > 0,
+                   "typical luck is a spread: %r" % typical)
+        words = "Best play would have expected 0 credits; your decisions gave up nothing; luck " \
+                "added 10: a net of 10."
+        expect(any(n.name.split("\n") == ["This session: " + words, "All time: " + words]
+                   for n in find(s, "label")), "the figures are told in words under them")
+        keys.press("Escape")
+        wait_for("Statistics to close", lambda: all(x.name != "Statistics" for x in table.windows()))
+
+        # The Strategy window: each chart a table whose cells say their row, column and play.
+        wait_for("the table to have the keyboard again", lambda: pyatspi.STATE_ACTIVE in states(w))
+        keys.press("alt+g")
+        s = table.window("Strategy")
+        hard = one(s, "table", "Hard totals")
+        cell = wait_for("a cell of hard 16 against 7",
+                        lambda: next((n for n in walk(hard) if n.getRoleName() == "table cell"
+                                      and n.name.startswith("Hard 16 against 7: ")), None))
+        expect(cell.name.split(": ")[1].split(";")[0] in ("Hit", "Stand", "Double",
+                                                           "Surrender, else Hit",
+                                                           "Surrender, else Stand"),
+               "the cell says its play in words: %r" % cell.name)
+        print("A chart cell reads: %r" % cell.name)
+        coach = one(s, "check box", "Coach me")
+        expect(pyatspi.STATE_CHECKED not in states(coach), "the coach is off at first")
+        keys.press("alt+c")
+        wait_for("the coach's box to be checked", lambda: pyatspi.STATE_CHECKED in states(coach))
+        keys.press("Escape")
+        wait_for("Strategy to close", lambda: not showing(s))
+
+        # The coach stops a stand the hint rates below a hit; Escape plays nothing, Enter plays the
+        # best instead.
+        wait_for("the table to have the keyboard again", lambda: pyatspi.STATE_ACTIVE in states(w))
+        keys.press("alt+p")
+        announced(table, "You have Nine of hearts and Seven of clubs, 16. Dealer shows Seven of "
+                         "diamonds. On offer: Surrender.")
+        keys.press("alt+s")
+        c = table.window("Coach")
+        expect(c.getRoleName() in ("alert", "dialog"), "Coach is an alert, not " + c.getRoleName())
+        words = [n.name for n in find(c, "label")]
+        expect(any(n.startswith("Hit is best here. Stand gives up ") for n in words),
+               "the Coach window says what the stand gives up: %r" % words)
+        print("The Coach window reads: %r" % words)
+        expect_named(c, "push button", "Hit instead")
+        expect_named(c, "push button", "Stand anyway")
+        keys.press("Escape")
+        wait_for("Coach to close", lambda: all(x.name != "Coach" for x in table.windows()))
+        expect_named(w, "label", "Your total: 16")
+        wait_for("the table to have the keyboard again", lambda: pyatspi.STATE_ACTIVE in states(w))
+        keys.press("alt+s")
+        table.window("Coach")
+        keys.press("Return")
+        wait_for("Coach to close", lambda: all(x.name != "Coach" for x in table.windows()))
+        expect_named(w, "label", "Your total: 21")
     finally:
         table.close()
     print("AT-SPI tree: %d checks passed" % checks)

@@ -2,7 +2,8 @@
 """Orca itself, at its default settings, beside the table on a stacked shoe: keys are pressed
 through the X server as a player presses them, and after each key the phrases Orca speaks (from
 its debug log) are checked: the one short summary of what changed, spoken once, the hint, the
-sound level, the dealer's pace, the whole table on F2, and a message box as it opens.
+sound level, the dealer's pace, the whole table on F2, a message box as it opens, a cell of the
+Strategy window's chart and the Coach window.
 
     scripts/with-at-spi.sh /usr/bin/python3 tests/a11y/orca_test.py PROGRAM CARDS_FOLDER
     ... orca_test.py PROGRAM CARDS_FOLDER --play N   plays N deals by keys alone and prints all
@@ -71,7 +72,9 @@ def checked_run(program, cards):
             "9c", "13h", "1s", "6h", "12d",
             # 2: a pair of eights split; the first hand hits to 21, the second stands on 20.
             "13s", "8h", "9d", "8c", "3s", "13h", "2h", "13d",
-            # 3: 20 against the dealer's 19, with the balance near the table's limit.
+            # 3: 9-7 against a seven: a stand the coach stops, then the hit it plays instead.
+            "5s", "9h", "7d", "7c", "5h", "13d",
+            # 4: 20 against the dealer's 19, with the balance near the table's limit.
             "9s", "13h", "13d", "12c",
         ], balance=1000, level=1)
         wait_for("Orca to meet the table", lambda: "Bet up push button." in orca.since_mark(),
@@ -83,6 +86,7 @@ def checked_run(program, cards):
             press(orca, keys, "Tab")  # Bet down, Cash Out, Speed
         press(orca, keys, "space", told="Dealer speed: slow.")
         press(orca, keys, "Tab")      # About
+        press(orca, keys, "Tab")      # Strategy
         press(orca, keys, "Tab")      # Play
         press(orca, keys, "Tab", also=["Play sounds combo box.", "1 - Little."])
         press(orca, keys, "Down", told="Play sounds: 2 - A Bit.")
@@ -110,6 +114,29 @@ def checked_run(program, cards):
         press(orca, keys, "alt+s", told="Dealer has King of spades and Nine of diamonds, 19. "
                                         "Hand 2 wins, 20 back. Hand 1 wins, 20 back. Balance 1010.")
 
+        # The Strategy window: a chart cell in words (Orca reads the cells of its row).
+        press(orca, keys, "alt+g")
+        press(orca, keys, "Tab")
+        press(orca, keys, "Tab")
+        said = press(orca, keys, "Down")
+        if not any(p.startswith("Hard 6 against 2: ") for p in said):
+            raise Failure("a chart cell was read as %r" % said)
+        press(orca, keys, "Escape")
+
+        # The coach: F3, then a stand it stops; Escape plays nothing, Enter the hit instead.
+        press(orca, keys, "F3", told_start="Coach on")
+        press(orca, keys, "alt+p", told="You have Nine of hearts and Seven of clubs, 16. Dealer "
+                                        "shows Seven of diamonds. On offer: Surrender.")
+        for answer in ["Escape", "Return"]:
+            said = press(orca, keys, "alt+s")
+            if "alert Coach." not in said or not any(
+                    p.startswith("Hit is best here. Stand gives up ") for p in said):
+                raise Failure("the Coach window was spoken as %r" % said)
+            if answer == "Escape":
+                press(orca, keys, "Escape")  # no news: nothing played
+        press(orca, keys, "Return", told_start="Five of hearts, 21.")
+        press(orca, keys, "F3", told_start="Coach off")
+
         # A new balance near the limit, then a win the balance cannot hold: the message box is
         # spoken as it opens, the deal's news once it is closed.
         press(orca, keys, "alt+r", also=["Reset Balance dialog Enter your new balance:",
@@ -124,6 +151,7 @@ def checked_run(program, cards):
         press(orca, keys, "alt+s", also=[limit])
         press(orca, keys, "Return", told="Dealer has Nine of spades and King of diamonds, 19. "
                                          "You win, 20 back. Balance 32767.")
+
         print("Orca heard the table as it should")
     finally:
         if table:

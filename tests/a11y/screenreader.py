@@ -87,8 +87,10 @@ class Keyboard:
 class Table:
     """The table program on a stacked shoe, and its accessible application once it is on the bus."""
 
-    def __init__(self, program, cards_folder, cards=(), balance=None, level=None):
+    def __init__(self, program, cards_folder, cards=(), balance=None, level=None, record=False):
         args = [program, cards_folder]
+        if record:
+            args += ["--record"]
         if balance is not None:
             args += ["--balance", str(balance)]
         if level is not None:

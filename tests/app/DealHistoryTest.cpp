@@ -1,5 +1,6 @@
 #include "HistoryFixtures.h"
 #include "app/cDealHistory.h"
+#include "odds/cLuckFigures.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -12,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <future>
 #include <random>
 #include <thread>
@@ -67,6 +69,57 @@ protected:
 };
 
 } // namespace
+
+// Three recorded deals set beside round figures of best play, worked out by hand: one in an earlier
+// session (read back through the database's sums) and two in this one.
+TEST_F(DealHistoryTest, TheRecordSetBesideBestPlaySplitsSkillFromLuck)
+{
+    cBetFigures bets;
+    for (int bet = TableRules::minBet; bet <= TableRules::maxBet; bet += TableRules::betStep)
+        bets.set(bet, bet == 25 ? cBetFigures::Figure{0.98, 2.0} : cBetFigures::Figure{0.99, 1.5});
+    {
+        cDealHistory earlier(path, &context, notices.notice());
+        earlier.record(wonDeal(10, 1010)); // +10, stood as best play would
+    }
+    cDealHistory history(path, &context, notices.notice());
+    history.record(ratedDeal(25, 50, 100, 3.5, 1060)); // doubled against best play and won: +50
+    history.record(ratedDeal(10, 10, 0, 1.25, 1050));  // hit against best play and lost: -10
+    const auto figures = history.figures();
+
+    struct Expected {
+        const char* column;
+        const cRecordTally& tally;
+        long creditsBet, net;
+        double returnPerCreditBet, expectedReturn, expectedNet, givenUp, luck, typicalLuck;
+    };
+    const Expected table[] = {
+        // (25 x 0.98 + 10 x 0.99) / 35; 40 + 0.6 + 4.75; the square root of 25² x 2 + 10² x 1.5.
+        {"this session", figures.session, 35, 40, 75.0 / 35, 34.4 / 35, -0.6, 4.75, 45.35, std::sqrt(1400.0)},
+        {"all time", figures.allTime, 45, 50, 95.0 / 45, 44.3 / 45, -0.7, 4.75, 55.45, std::sqrt(1550.0)},
+    };
+    for (const Expected& e : table) {
+        SCOPED_TRACE(e.column);
+        const cLuckFigures f = cLuckFigures::of(e.tally, &bets);
+        EXPECT_EQ(f.creditsBet, e.creditsBet);
+        EXPECT_EQ(f.net, e.net);
+        ASSERT_TRUE(f.returnPerCreditBet && f.bestPlay);
+        EXPECT_NEAR(*f.returnPerCreditBet, e.returnPerCreditBet, 1e-12);
+        EXPECT_NEAR(f.bestPlay->expectedReturn, e.expectedReturn, 1e-12);
+        EXPECT_NEAR(f.bestPlay->expectedNet, e.expectedNet, 1e-9);
+        EXPECT_NEAR(f.givenUp, e.givenUp, 1e-9);
+        EXPECT_NEAR(f.bestPlay->luck, e.luck, 1e-9);
+        EXPECT_NEAR(f.bestPlay->typicalLuck, e.typicalLuck, 1e-9);
+        EXPECT_NEAR(f.bestPlay->expectedNet - f.givenUp + f.bestPlay->luck, double(f.net), 1e-9);
+    }
+
+    // A bet the figures do not cover leaves best play unknown, and nothing else.
+    cBetFigures partial;
+    partial.set(10, {0.99, 1.5});
+    const cLuckFigures f = cLuckFigures::of(figures.allTime, &partial);
+    EXPECT_FALSE(f.bestPlay);
+    EXPECT_EQ(f.creditsBet, 45);
+    EXPECT_FALSE(cLuckFigures::of(figures.allTime, nullptr).bestPlay);
+}
 
 TEST_F(DealHistoryTest, DealsSurviveReopeningAndExportAsOneCsvRowEach)
 {

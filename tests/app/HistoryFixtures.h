@@ -39,3 +39,21 @@ inline DealRecord wonDeal(int16_t bet, int16_t balanceAfter, int64_t time = 1765
     d.balanceAfter = balanceAfter;
     return d;
 }
+
+// A deal at `bet` whose one decision was rated below best play, giving up `givenUp` credits:
+// `staked` in all, `returned` of it back.
+inline DealRecord ratedDeal(int16_t bet, int16_t staked, int16_t returned, double givenUp,
+                            int16_t balanceAfter)
+{
+    DealRecord d = wonDeal(bet, balanceAfter);
+    d.hands[0].stake = staked;
+    d.hands[0].returned = returned;
+    d.hands[0].outcome = returned > 0 ? HandOutcome::Win : HandOutcome::Lose;
+    d.hands[0].doubled = staked == 2 * bet;
+    d.decisions[0].action = d.hands[0].doubled ? PlayerAction::Double : PlayerAction::Hit;
+    d.decisions[0].rating = PlayRating::Other;
+    d.decisions[0].givenUp = givenUp;
+    d.staked = staked;
+    d.returned = returned;
+    return d;
+}

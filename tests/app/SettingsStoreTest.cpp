@@ -6,6 +6,7 @@
 #include <QTemporaryDir>
 
 #include <functional>
+#include <iterator>
 
 namespace {
 
@@ -41,6 +42,7 @@ const Key keys[] = {
     {"Fsound", &cSettingsStore::readSoundLevel, &cSettingsStore::writeSoundLevel, 1},
     {"startup\\", &cSettingsStore::readStartupNumber, &cSettingsStore::writeStartupNumber, 0},
     {"quitting\\", &cSettingsStore::readQuittingNumber, &cSettingsStore::writeQuittingNumber, 0},
+    {"Coach", &cSettingsStore::readCoach, &cSettingsStore::writeCoach, 0},
 };
 
 } // namespace
@@ -55,14 +57,15 @@ TEST_F(SettingsStoreTest, EmptyStoreReadsTheDefaults)
 
 TEST_F(SettingsStoreTest, ValuesSurviveANewStoreOnTheSameFile)
 {
-    const int16_t values[] = {-32768, 250, 32767, 35};
+    const int16_t values[] = {-32768, 250, 32767, 35, 1};
+    static_assert(std::size(values) == std::size(keys));
     {
         cSettingsStore store(storePath());
-        for (int i = 0; i < 4; ++i)
+        for (size_t i = 0; i < std::size(keys); ++i)
             EXPECT_TRUE(keys[i].write(store, values[i])) << keys[i].name;
     }
     cSettingsStore again(storePath());
-    for (int i = 0; i < 4; ++i)
+    for (size_t i = 0; i < std::size(keys); ++i)
         EXPECT_EQ(keys[i].read(again), values[i]) << keys[i].name;
 }
 
@@ -74,10 +77,11 @@ TEST_F(SettingsStoreTest, FileHoldsTheKeysAsWrittenUnderTheSection)
         ASSERT_TRUE(store.writeSoundLevel(3));
         ASSERT_TRUE(store.writeStartupNumber(2));
         ASSERT_TRUE(store.writeQuittingNumber(-7));
+        ASSERT_TRUE(store.writeCoach(1));
     }
     const QByteArray text = fileText();
     EXPECT_TRUE(text.startsWith("[REGQRNX]\n")) << text.constData();
-    for (const char* line : {"\nQRNX=1250\n", "\nFsound=3\n", "\nstartup\\=2\n", "\nquitting\\=-7\n"})
+    for (const char* line : {"\nQRNX=1250\n", "\nFsound=3\n", "\nstartup\\=2\n", "\nquitting\\=-7\n", "\nCoach=1\n"})
         EXPECT_TRUE(text.contains(line)) << line << " missing from:\n" << text.constData();
     EXPECT_EQ(text.count('['), 1) << text.constData();
 }

@@ -6,7 +6,7 @@
 #include "model/BJ_utils.h"
 #include "sound/SoundCategories.h"
 #include "ui/cAssetLocator.h"
-#include "ui/cBuiltInPicture.h"
+#include "ui/cTablePictures.h"
 
 #include <gtest/gtest.h>
 
@@ -153,14 +153,15 @@ TEST_F(AssetFiles, CardsAreDrawnOnTheTableGreenWithWhitePaper)
     EXPECT_EQ(small.pixel(0, 0) | 0xff000000u, green);
 }
 
-TEST_F(AssetFiles, EveryClipIsShortMonoPcmAt22050AndTheSetStaysSmall)
+// Every clip of the sound table in `sounds` (a "Sounds" folder or a language's folder in it) is
+// there, plain mono 16-bit PCM at 22050 Hz, and no longer than `seconds`; adds up their count
+// and bytes.
+static void checkClips(const QString& sounds, double seconds, int& count, qint64& total)
 {
-    qint64 total = 0;
-    int count = 0;
     for (const SoundCategory& category : soundCategories) {
         const QString folder = QString::fromUtf8(category.folder.data(), category.folder.size());
         for (int n = category.firstClip; n < category.firstClip + category.clips; ++n) {
-            const QString path = QStringLiteral("%1/Sounds/%2/%3.wav").arg(sourceAssets(), folder).arg(n);
+            const QString path = QStringLiteral("%1/%2/%3.wav").arg(sounds, folder).arg(n);
             SCOPED_TRACE(path.toStdString());
             QFile file(path);
             ASSERT_TRUE(file.open(QIODevice::ReadOnly));
@@ -175,20 +176,45 @@ TEST_F(AssetFiles, EveryClipIsShortMonoPcmAt22050AndTheSetStaysSmall)
             EXPECT_EQ(f.bits, 16);
             ASSERT_TRUE(f.hasData);
             EXPECT_GT(f.dataBytes, 0u);
-            EXPECT_LE(f.dataBytes / (22050.0 * 2), 4.0);
+            EXPECT_LE(f.dataBytes / (22050.0 * 2), seconds);
         }
     }
+}
+
+TEST_F(AssetFiles, EveryClipIsShortMonoPcmAt22050AndTheSetStaysSmall)
+{
+    qint64 total = 0;
+    int count = 0;
+    checkClips(sourceAssets() + "/Sounds", 4.0, count, total);
     EXPECT_EQ(count, 267);
     EXPECT_LT(total, 25 * 1000 * 1000);
 }
 
-TEST_F(AssetFiles, WindowPicturesAreBuiltInAtTheirSizes)
+#ifdef TANVARO_VOICE_LANGUAGES
+// The build's recording of each other language: a clip for every English one, in the same form,
+// each under 3.9 s with its fanfare.
+TEST_F(AssetFiles, EveryLanguageHasEveryClipAsShortAsEnglish)
+{
+    const QStringList languages = QStringLiteral(TANVARO_VOICE_LANGUAGES).split(u',');
+    ASSERT_FALSE(languages.isEmpty());
+    for (const QString& language : languages) {
+        SCOPED_TRACE(language.toStdString());
+        qint64 total = 0;
+        int count = 0;
+        checkClips(QStringLiteral(TANVARO_BUILT_SOUNDS) + "/" + language, 3.9, count, total);
+        EXPECT_EQ(count, 267);
+        EXPECT_LT(total, 25 * 1000 * 1000);
+    }
+}
+#endif
+
+TEST_F(AssetFiles, WindowPicturesArePaintedAtTheirSizes)
 {
     cAssetLocator::initResources();
-    const QImage background = cBuiltInPicture::image(cBuiltInPicture::Felt, 1);
+    const QImage background = cTablePictures::felt(1);
     ASSERT_EQ(background.size(), QSize(600, 600));
     EXPECT_EQ(QImage(QStringLiteral(":/tanvaro/icon.png")).size(), QSize(48, 48));
-    EXPECT_EQ(cBuiltInPicture::image(cBuiltInPicture::PayTable, 1).size(), QSize(179, 206));
+    EXPECT_EQ(cTablePictures::payTable(1).size(), QSize(179, 206));
 
     // The rules and outlines the window's controls line up with.
     const QRgb white = qRgb(255, 255, 255), black = qRgb(0, 0, 0);
@@ -203,14 +229,14 @@ TEST_F(AssetFiles, WindowPicturesAreBuiltInAtTheirSizes)
     EXPECT_NE(background.pixel(200, 200) | 0xff000000u, white); // felt inside the card area
 }
 
-TEST_F(AssetFiles, WindowPicturesHaveCompanionsAtTwiceTheSizeOnTheSameLines)
+TEST_F(AssetFiles, WindowPicturesAtTwiceTheSizeLieOnTheSameLines)
 {
     cAssetLocator::initResources();
-    const QImage background = cBuiltInPicture::image(cBuiltInPicture::Felt, 2);
+    const QImage background = cTablePictures::felt(2);
     ASSERT_EQ(background.size(), QSize(1200, 1200));
     EXPECT_EQ(background.devicePixelRatio(), 2.0);
     EXPECT_EQ(QImage(QStringLiteral(":/tanvaro/icon@2x.png")).size(), QSize(96, 96));
-    EXPECT_EQ(cBuiltInPicture::image(cBuiltInPicture::PayTable, 2).size(), QSize(358, 412));
+    EXPECT_EQ(cTablePictures::payTable(2).size(), QSize(358, 412));
 
     // Each 1-pixel rule of the window picture covers exactly its two device rows, so the controls
     // still line up with it at 200 %.
@@ -227,42 +253,3 @@ TEST_F(AssetFiles, WindowPicturesHaveCompanionsAtTwiceTheSizeOnTheSameLines)
     EXPECT_NE(background.pixel(64, 188) | 0xff000000u, white); // just inside the dealer's outline
 }
 
-TEST_F(AssetFiles, TheFirstFramesPicturesAreShownFromTheBuiltInPixelsWithoutDecodingOrCopying)
-{
-    // Blue, green, red, 255 a pixel. Each picture's top-left and bottom-right pixels: the felt's
-    // own green and the black strip; the pay table's black heading and white paper.
-    struct Case {
-        cBuiltInPicture::Which picture;
-        const char* name;
-        bool topLeftGreen;
-        QRgb bottomRight;
-    };
-    const Case cases[] = {
-        {cBuiltInPicture::Felt, "felt", true, qRgb(0, 0, 0)},
-        {cBuiltInPicture::PayTable, "pay table", false, qRgb(255, 255, 255)},
-    };
-    for (const Case& c : cases)
-        for (int scale : {1, 2}) {
-            SCOPED_TRACE(std::string(c.name) + " at scale " + std::to_string(scale));
-            const QByteArrayView bytes = cBuiltInPicture::pixels(c.picture, scale);
-            const QImage image = cBuiltInPicture::image(c.picture, scale);
-            ASSERT_FALSE(image.isNull());
-            EXPECT_EQ(image.size(), cBuiltInPicture::size(c.picture) * scale);
-            EXPECT_EQ(image.format(), QImage::Format_RGB32);
-            if (QSysInfo::ByteOrder == QSysInfo::LittleEndian) {
-                EXPECT_EQ(reinterpret_cast<const char*>(image.constBits()), bytes.data()) << "copied";
-            }
-            const auto* first = reinterpret_cast<const uchar*>(bytes.data());
-            EXPECT_EQ(image.pixel(0, 0), qRgb(first[2], first[1], first[0]));
-            EXPECT_EQ(first[3], 255);
-            const QRgb topLeft = image.pixel(0, 0);
-            if (c.topLeftGreen)
-                EXPECT_GT(qGreen(topLeft), 2 * qRed(topLeft));
-            else
-                EXPECT_EQ(topLeft, qRgb(0, 0, 0));
-            const auto* last = reinterpret_cast<const uchar*>(bytes.data() + bytes.size() - 4);
-            EXPECT_EQ(qRgb(last[2], last[1], last[0]), c.bottomRight);
-            EXPECT_EQ(last[3], 255);
-        }
-    EXPECT_TRUE(cBuiltInPicture::image(cBuiltInPicture::Felt, 3).isNull()) << "nothing is built in at 300 %";
-}

@@ -7,7 +7,11 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
 #include <map>
 #include <string>
 #include <thread>
@@ -212,4 +216,48 @@ TEST(SoundManagerClosing, StopsTheBackgroundSoundAndIgnoresLaterRequests)
     m.pumpTheJam(soundCategoryId("quitting"));
     EXPECT_EQ(audio.recorded().size(), 2u);
     m.close();
+}
+
+// A language plays its own clips and, clip by clip, English where it has none: a language with no
+// folder at all, and one whose folder lacks a clip.
+TEST_F(SoundManagerTest, ALanguageWithoutItsOwnClipFallsBackToEnglish)
+{
+    namespace fs = std::filesystem;
+    const fs::path game = fs::temp_directory_path() / ("tanvaro-voices-" + std::to_string(::getpid()));
+    fs::remove_all(game);
+    for (const char* clip : {"startup/1.wav", "quitting/1.wav", "big win/1.wav", "big win/2.wav",
+                             "fr/startup/1.wav", "fr/big win/2.wav"}) {
+        fs::create_directories((game / "Sounds" / clip).parent_path());
+        std::ofstream(game / "Sounds" / clip) << "RIFF";
+    }
+    const auto in = [&](const std::string& clip) { return (game / "Sounds" / clip).string(); };
+    struct Case {
+        const char* language;
+        std::vector<std::string> heard; // startup, big win 1, big win 2, quitting
+    };
+    const std::vector<Case> cases = {
+        {"de", {in("startup/1.wav"), in("big win/1.wav"), in("big win/2.wav"), in("quitting/1.wav")}},
+        {"fr", {in("fr/startup/1.wav"), in("big win/1.wav"), in("fr/big win/2.wav"), in("quitting/1.wav")}},
+        {"en", {in("startup/1.wav"), in("big win/1.wav"), in("big win/2.wav"), in("quitting/1.wav")}},
+    };
+    for (const Case& c : cases) {
+        cRecordingAudio heard;
+        store.startup = 1;
+        store.quitting = 1;
+        StackedSource stacked;
+        stacked.queue(35, 1); // big win from its first clip
+        frmSoundManager m(store, heard, game, stacked.source());
+        m.setLanguage(c.language);
+        m.setPlayStatus(true);
+        m.pumpTheJam(soundCategoryId("startup"));
+        heard.waitForPlays(1);
+        m.pumpTheJam(soundCategoryId("big win"));
+        heard.waitForPlays(2);
+        m.pumpTheJam(soundCategoryId("big win"));
+        heard.waitForPlays(3);
+        m.pumpTheJam(soundCategoryId("quitting"));
+        m.close();
+        EXPECT_EQ(heard.paths(), c.heard) << c.language;
+    }
+    fs::remove_all(game);
 }

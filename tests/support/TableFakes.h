@@ -72,8 +72,10 @@ public:
     bool writeStartupNumber(int16_t v) override { return write("startup\\", startup, v); }
     int16_t readQuittingNumber() override { return quitting.value_or(0); }
     bool writeQuittingNumber(int16_t v) override { return write("quitting\\", quitting, v); }
+    int16_t readCoach() override { return coach.value_or(0); }
+    bool writeCoach(int16_t v) override { return write("Coach", coach, v); }
 
-    std::optional<int16_t> balance, soundLevel, startup, quitting;
+    std::optional<int16_t> balance, soundLevel, startup, quitting, coach;
     bool failWrites = false;
     std::vector<std::string> writes; // the saved writes in order, as "QRNX=250"
 

@@ -8,11 +8,14 @@
 #include "ui/cValueBox.h"
 #include "ui/frmAbout.h"
 #include "ui/frmResetBalance.h"
+#include "ui/frmStrategy.h"
 
 #include <QAccessible>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QTableWidget>
 #include <QProgressBar>
 #include <QRegularExpression>
 #include <QPushButton>
@@ -150,8 +153,14 @@ TEST_F(Accessibility, EveryControlAPlayerUsesHasARoleAndAName)
     frmAbout about;
     controls.emplace_back(&about, QAccessible::Dialog);
     controls.emplace_back(about.cmdClose, QAccessible::PushButton);
+    frmStrategy strategy(QString(), [](const QString&) {});
+    controls.emplace_back(&strategy, QAccessible::Dialog);
+    controls.emplace_back(strategy.cboBet, QAccessible::ComboBox);
+    controls.emplace_back(strategy.tblHard, QAccessible::Table);
+    controls.emplace_back(strategy.chkCoach, QAccessible::CheckBox);
+    controls.emplace_back(strategy.cmdSavePdf, QAccessible::PushButton);
 
-    ASSERT_EQ(controls.size(), 35u); // with the Statistics button
+    ASSERT_EQ(controls.size(), 41u); // with the Statistics and Strategy buttons
     for (const auto& [widget, role] : controls) {
         QAccessibleInterface* face = reader(widget);
         ASSERT_NE(face, nullptr);

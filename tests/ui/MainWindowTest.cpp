@@ -3,7 +3,7 @@
 #include "table/cTableController.h"
 #include "ui/MainWindow.h"
 #include "ui/WindowLayout.h"
-#include "ui/cBuiltInPicture.h"
+#include "ui/cTablePictures.h"
 #include "ui/cTableFrame.h"
 #include "ui/frmAbout.h"
 #include "ui/frmResetBalance.h"
@@ -163,7 +163,8 @@ TEST_F(MainWindowTest, FontsColoursAndStacking)
     EXPECT_TRUE(w.lblSplitHeader->alignment() & Qt::AlignRight);
     EXPECT_EQ(w.cboPlaySounds->palette().color(QPalette::ButtonText), QColor(Qt::white));
 
-    // The window's own pictures come with the program.
+    // The window's own pictures come with the program; the pay table once painted off this thread.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !w.picBonus->pixmap().isNull(); }, 5000));
     EXPECT_EQ(w.picBonus->pixmap().size(), QSize(179, 206));
     EXPECT_EQ(w.picBonus->size(), QSize(179, 206));
     EXPECT_FALSE(w.windowIcon().isNull());
@@ -193,8 +194,8 @@ TEST_F(MainWindowTest, TheFirstFrameShowsTheFeltAndIsAnnouncedOnceWhenItIsOut)
     EXPECT_EQ(shown.count(), 0) << "announced before the window was shown";
     w.show();
     ASSERT_TRUE(shown.wait(5000));
-    // The felt as built in, where no control covers it (between the title and the dealer's frame).
-    const QImage felt = cBuiltInPicture::image(cBuiltInPicture::Felt, 1);
+    // The felt as painted, where no control covers it (between the title and the dealer's frame).
+    const QImage felt = cTablePictures::felt(1);
     const QImage drawn = w.grab().toImage();
     for (QPoint p : {QPoint(5, 5), QPoint(400, 60), QPoint(20, 270)})
         EXPECT_EQ(drawn.pixel(p), felt.pixel(p)) << p.x() << "," << p.y();

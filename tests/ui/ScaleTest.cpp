@@ -6,10 +6,12 @@
 
 #include "FakeDealHistory.h"
 #include "StackedSource.h"
+#include "EdgeMeasure.h"
 #include "UiTestSupport.h"
 #include "ui/MainWindow.h"
 #include "ui/cCardManager.h"
 #include "ui/cTableFrame.h"
+#include "odds/cBetFigures.h"
 #include "ui/frmStatistics.h"
 #include "ui/frmAbout.h"
 #include "ui/frmRules.h"
@@ -29,6 +31,7 @@
 #include <QStyleOptionComboBox>
 #include <QTest>
 #include <QWindow>
+#include <QtMath>
 
 #include <map>
 #include <memory>
@@ -39,65 +42,6 @@ double requestedScale()
 {
     const QByteArray factor = qgetenv("QT_SCALE_FACTOR");
     return factor.isEmpty() ? 1.0 : factor.toDouble();
-}
-
-int luma(QRgb c)
-{
-    return (299 * qRed(c) + 587 * qGreen(c) + 114 * qBlue(c)) / 1000;
-}
-
-// How soft the edges in an area are: along each row, every change from the background to the ink
-// (or back) is counted with the pixels it passes through that are neither, and the mean of those
-// counts is returned. A picture drawn at the screen's resolution has about one such pixel per
-// edge; one enlarged from a coarser grid has about two.
-struct Edges {
-    int count = 0;
-    double meanSoftPixels = 0;
-};
-
-Edges measureEdges(const QImage& image, const QRect& area)
-{
-    std::map<QRgb, int> seen;
-    int darkest = 255;
-    for (int y = area.top(); y <= area.bottom(); ++y)
-        for (int x = area.left(); x <= area.right(); ++x) {
-            const QRgb c = image.pixel(x, y);
-            ++seen[c];
-            darkest = std::min(darkest, luma(c));
-        }
-    QRgb background = 0;
-    int most = 0;
-    for (const auto& [colour, n] : seen)
-        if (n > most) {
-            most = n;
-            background = colour;
-        }
-    const double paper = luma(background), ink = darkest;
-    auto kind = [&](QRgb c) { // 0 ink, 1 background, -1 in between
-        const double t = (luma(c) - ink) / (paper - ink);
-        return t < 0.1 ? 0 : t > 0.9 ? 1 : -1;
-    };
-
-    Edges edges;
-    long soft = 0;
-    for (int y = area.top(); y <= area.bottom(); ++y) {
-        int last = -1, between = 0;
-        for (int x = area.left(); x <= area.right(); ++x) {
-            const int k = kind(image.pixel(x, y));
-            if (k < 0) {
-                ++between;
-                continue;
-            }
-            if (last >= 0 && k != last) {
-                ++edges.count;
-                soft += between;
-            }
-            last = k;
-            between = 0;
-        }
-    }
-    edges.meanSoftPixels = edges.count ? static_cast<double>(soft) / edges.count : 0;
-    return edges;
 }
 
 // The part of a widget's area, in device pixels of a grab of `window`, shrunk by `inset` window
@@ -202,12 +146,47 @@ TEST_F(WindowAtScale, PicturesComeFromTheSetThatSuitsTheScreen)
     // Above 100 % the "@2x" companions, at 100 % the plain set and nothing larger.
     const qreal expected = requestedScale() > 1.0 ? 2.0 : 1.0;
     EXPECT_EQ(cCardManager::pictureScale(), static_cast<int>(expected));
-    for (QLabel* place : {window->dealerCard[0], window->dealerCard[1], window->playerCard[1], window->picBonus}) {
+    for (QLabel* place : {window->dealerCard[0], window->dealerCard[1], window->playerCard[1]}) {
         SCOPED_TRACE(place->objectName().toStdString());
         const QPixmap picture = place->pixmap();
         ASSERT_FALSE(picture.isNull());
         EXPECT_EQ(picture.devicePixelRatio(), expected);
         EXPECT_EQ(picture.size(), place->size() * expected);
+    }
+    // The pay table is painted at the screen's own ratio, whatever it is.
+    const QPixmap payTable = window->picBonus->pixmap();
+    const qreal ratio = window->devicePixelRatioF();
+    EXPECT_EQ(payTable.devicePixelRatio(), ratio);
+    EXPECT_EQ(payTable.size(), QSize(qCeil(179 * ratio), qCeil(206 * ratio)));
+}
+
+// The captions painted on the felt and the words of the pay table, as the window shows them at
+// this scale, have edges as sharp as the text of the Double Down button: within half a pixel per
+// edge of it, where the same pictures resampled from 100 % measure two to five (TablePicturesTest).
+TEST_F(WindowAtScale, PaintedCaptionsAreAsSharpAsTheButtonText)
+{
+    const double ratio = window->devicePixelRatioF();
+    const QImage shot = window->grab().toImage();
+    QPushButton* button = window->cmdDoubleDown;
+    ASSERT_TRUE(button->isVisible());
+    const Edges text = measureEdges(shot, deviceArea(button, window.get(), button->rect().adjusted(5, 5, -5, -5), ratio));
+    ASSERT_GT(text.count, 10);
+    struct Area {
+        const char* name;
+        QWidget* in;
+        QRect place;
+    };
+    const Area areas[] = {
+        {"DEALER HAS", window.get(), QRect(29, 70, 62, 13)},
+        {"BALANCE:", window.get(), QRect(454, 136, 50, 13)},
+        {"pay table rows", window->picBonus, QRect(4, 30, 170, 60)},
+    };
+    for (const Area& a : areas) {
+        const Edges caption = measureEdges(shot, deviceArea(a.in, window.get(), a.place, ratio));
+        std::printf("soft pixels per edge at %.0f %%: %s %.2f (%d edges), button text %.2f\n", ratio * 100,
+                    a.name, caption.meanSoftPixels, caption.count, text.meanSoftPixels);
+        EXPECT_GT(caption.count, 20) << a.name;
+        EXPECT_LE(caption.meanSoftPixels, text.meanSoftPixels + 0.5) << a.name;
     }
 }
 
@@ -267,7 +246,10 @@ TEST(StatisticsAtScale, FitsTheScreenAndCutsOffNoText)
         history.record(std::move(d));
     }
     frmStatistics window(history, [](const QString&) {});
-    window.setExpectedReturn([](const std::map<int16_t, long>&) { return std::optional<double>(0.98872); });
+    cBetFigures bets;
+    for (int bet = TableRules::minBet; bet <= TableRules::maxBet; bet += TableRules::betStep)
+        bets.set(bet, {0.98872, 1.3});
+    window.setBetFigures(bets);
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
     EXPECT_DOUBLE_EQ(window.devicePixelRatioF(), requestedScale());

@@ -1,9 +1,11 @@
 // The real window on a stacked shoe, for the tests that drive it from outside as a player would
 // (the screen-reader tests press its keys through the X server and listen to what is said). The
 // settings store and the sounds are fakes, so nothing of the player's own game is touched.
-//   tanvaro_stacked_table <folder with Cards> [--balance N] [--level N] [card...]
+//   tanvaro_stacked_table <folder with Cards> [--balance N] [--level N] [--record] [card...]
+// --record keeps a record of the deals in memory, so that Statistics opens.
 // Cards are named as the table tests name them ("13h" the king of hearts, "1s" the ace of
 // spades) and dealt in that order; after them the shoe deals from a fixed seed.
+#include "FakeDealHistory.h"
 #include "StackedSource.h"
 #include "UiTestSupport.h"
 #include "ui/MainWindow.h"
@@ -46,7 +48,7 @@ int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
     if (argc < 2) {
-        std::fprintf(stderr, "usage: %s <folder with Cards> [--balance N] [--level N] [card...]\n",
+        std::fprintf(stderr, "usage: %s <folder with Cards> [--balance N] [--level N] [--record] [card...]\n",
                      argv[0]);
         return 2;
     }
@@ -55,8 +57,14 @@ int main(int argc, char* argv[])
     store.soundLevel = 1;
     FakeSound sound;
     StackedSource stacked;
+    FakeDealHistory history;
+    bool record = false;
     for (int i = 2; i < argc; ++i) {
         const std::string arg = argv[i];
+        if (arg == "--record") {
+            record = true;
+            continue;
+        }
         if ((arg == "--balance" || arg == "--level") && i + 1 < argc) {
             const int value = std::atoi(argv[++i]);
             (arg == "--balance" ? store.balance : store.soundLevel) = static_cast<int16_t>(value);
@@ -72,6 +80,8 @@ int main(int argc, char* argv[])
 
     MainWindow window(store, sound, stacked.source(), QString::fromLocal8Bit(argv[1]));
     window.setUnloadHandler([&app] { app.quit(); });
+    if (record)
+        window.setDealHistory(&history);
     if (!window.Form_Load())
         return 1;
     window.show();

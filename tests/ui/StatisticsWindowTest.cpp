@@ -2,11 +2,14 @@
 #include "StackedSource.h"
 #include "UiTestSupport.h"
 #include "ui/MainWindow.h"
+#include "odds/cBetFigures.h"
 #include "ui/frmStatistics.h"
 
 #include <QChartView>
 #include <QLabel>
+#include <QFile>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
@@ -51,15 +54,22 @@ protected:
         }
         history.shown.session.counts.decisions = 4;
         history.shown.session.counts.bestDecisions = 3;
-        history.shown.session.counts.givenUp = 1.25;
+        history.shown.session.counts.givenUp = 1.5;
+    }
+
+    // Round figures of best play, so the window's can be worked out by hand.
+    static cBetFigures betFigures()
+    {
+        cBetFigures bets;
+        for (int bet = TableRules::minBet; bet <= TableRules::maxBet; bet += TableRules::betStep)
+            bets.set(bet, bet == 25 ? cBetFigures::Figure{0.98, 2.0} : cBetFigures::Figure{0.99, 1.5});
+        return bets;
     }
 
     std::unique_ptr<frmStatistics> open()
     {
         auto window = std::make_unique<frmStatistics>(history, [this](const QString& m) { messages << m; });
-        window->setExpectedReturn([](const std::map<int16_t, long>& staked) -> std::optional<double> {
-            return staked.empty() ? std::nullopt : std::optional<double>(0.99);
-        });
+        window->setBetFigures(betFigures());
         window->refresh();
         return window;
     }
@@ -92,16 +102,42 @@ TEST_F(StatisticsWindow, EveryFigureIsALabelNamedByItsRowAndColumn)
         {"Credits staked", "Credits staked, this session: 35"},
         {"Credits returned", "Credits returned, this session: 15"},
         {"Net", "Net, this session: -20"},
-        {"Return (% of staked)", "Return (% of staked), this session: 42.9 %"},
-        {"Expected return for these bets", "Expected return for these bets, this session: 99.0 %"},
+        // Bets of 25 and 10: 35 credits, against best play's 0.98 and 0.99 a credit.
+        {"Credits bet", "Credits bet, this session: 35"},
+        {"Return per credit bet", "Return per credit bet, this session: 0.429"},
+        {"Expected return, best play", "Expected return, best play, this session: 0.983"},
+        {"Expected net, best play", "Expected net, best play, this session: -0.6"},
         {"Best-play decisions", "Best-play decisions, this session: 3 of 4, 75.0 %"},
-        {"Credits given up by other plays", "Credits given up by other plays, this session: 1.3"},
+        {"Credits given up by other plays", "Credits given up by other plays, this session: 1.5"},
+        // -20 + 0.6 + 1.5; the square root of 10² x 1.5 + 25² x 2.
+        {"Luck", "Luck, this session: -17.9"},
+        {"Typical luck", "Typical luck, this session: ± 37.4"},
     };
     for (const auto& [row, name] : expected)
         EXPECT_EQ(nameOf(*w, row, 0), name);
-    EXPECT_EQ(nameOf(*w, "Deals played", 1), QStringLiteral("Deals played, all time: 4"));
-    EXPECT_EQ(nameOf(*w, "Net", 1), QStringLiteral("Net, all time: -20"));
-    EXPECT_EQ(nameOf(*w, "Best-play decisions", 1), QStringLiteral("Best-play decisions, all time: –"));
+    // All time: three deals at 10 and one at 25, none of them rated.
+    const std::pair<const char*, QString> allTime[] = {
+        {"Deals played", "Deals played, all time: 4"},
+        {"Net", "Net, all time: -20"},
+        {"Credits bet", "Credits bet, all time: 55"},
+        {"Return per credit bet", "Return per credit bet, all time: 0.636"},
+        {"Expected return, best play", "Expected return, best play, all time: 0.985"},
+        {"Expected net, best play", "Expected net, best play, all time: -0.8"},
+        {"Best-play decisions", "Best-play decisions, all time: –"},
+        {"Luck", "Luck, all time: -19.2"},
+        {"Typical luck", "Typical luck, all time: ± 41.2"},
+    };
+    for (const auto& [row, name] : allTime)
+        EXPECT_EQ(nameOf(*w, row, 1), name);
+    EXPECT_EQ(w->figure(QStringLiteral("Return (% of staked)"), 0), nullptr)
+        << "a return per credit staked is not set beside one per credit bet";
+    // In words, in whole credits that add up to the net.
+    EXPECT_EQ(w->inWords()->text(),
+              QStringLiteral("This session: Best play would have expected \u22121 credits; your decisions "
+                             "gave up 2; luck took away 17: a net of \u221220.\n"
+                             "All time: Best play would have expected \u22121 credits; your decisions "
+                             "gave up nothing; luck took away 19: a net of \u221220."));
+    EXPECT_TRUE(w->dataNotice()->isHidden());
     // A row for the bonus kind that came, and none for those that did not.
     EXPECT_EQ(nameOf(*w, "  6-7-8", 1), QStringLiteral("  6-7-8, all time: 1"));
     EXPECT_EQ(w->figure(QStringLiteral("  Six-card 21"), 1), nullptr);
@@ -113,6 +149,40 @@ TEST_F(StatisticsWindow, EveryFigureIsALabelNamedByItsRowAndColumn)
               QStringLiteral("Balance after each of 5 deals and resets: first 1010, last 380, lowest 375, "
                              "highest 1010."));
     EXPECT_TRUE(w->chartView()->focusPolicy() & Qt::TabFocus);
+}
+
+// Without what best play gives, or with a damaged file of it, the window says so once and shows
+// every other figure; the record is only read.
+TEST_F(StatisticsWindow, AMissingOrDamagedDataFileIsToldAndTheOtherFiguresStay)
+{
+    QTemporaryDir dir;
+    const QString damaged = dir.filePath(QStringLiteral("bet-figures.txt"));
+    {
+        QFile file(damaged);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("tanvaro bet figures 1\n5 0.984 1.9 0.004 250000\n10 0.99");
+    }
+    for (const QString& path : {dir.filePath(QStringLiteral("missing.txt")), damaged}) {
+        SCOPED_TRACE(path.toStdString());
+        auto w = std::make_unique<frmStatistics>(history, [this](const QString& m) { messages << m; });
+        w->readBetFigures(path);
+        w->show();
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(w->dataNotice()->isVisible());
+        EXPECT_TRUE(w->dataNotice()->text().contains(path)) << w->dataNotice()->text().toStdString();
+        EXPECT_TRUE(w->dataNotice()->text().contains(QLatin1String("Reinstalling")));
+        for (int column = 0; column < 2; ++column) {
+            for (const char* blank : {"Expected return, best play", "Expected net, best play", "Luck", "Typical luck"})
+                EXPECT_TRUE(nameOf(*w, blank, column).endsWith(QStringLiteral(": –"))) << blank;
+        }
+        EXPECT_EQ(nameOf(*w, "Return per credit bet", 0), QStringLiteral("Return per credit bet, this session: 0.429"));
+        EXPECT_EQ(nameOf(*w, "Credits given up by other plays", 0),
+                  QStringLiteral("Credits given up by other plays, this session: 1.5"));
+        EXPECT_TRUE(w->inWords()->isHidden());
+    }
+    EXPECT_TRUE(messages.isEmpty()) << "told in the window, not in a box of its own";
+    EXPECT_EQ(history.clears, 0);
+    EXPECT_EQ(history.shown.allTime.deals, 4);
 }
 
 TEST_F(StatisticsWindow, ResetAsksFirstAndExportSaysWhyItFailed)

@@ -1,8 +1,8 @@
-// Draws every picture of the game: the 104 card faces, the card back and the result banners as
-// GIF files, the window's icon as a PNG resource and its background and pay table as plain pixels
-// (which the window shows without decoding anything), each of them also at
-// twice the resolution as an "@2x" companion (1s@2x.gif beside 1s.gif) for high-resolution
-// screens; the desktop icons (the theme sizes as PNG and a scalable SVG); and a contact sheet.
+// Draws the game's picture files: the 104 card faces, the card back and the result banners as GIF
+// files and the window's icon as a PNG resource, each of them also at twice the resolution as an
+// "@2x" companion (1s@2x.gif beside 1s.gif) for high-resolution screens; the desktop icons (the
+// theme sizes as PNG and a scalable SVG); and a contact sheet. The felt and the pay table are not
+// files: the window paints them at the screen's own scale (ui/cTablePainter).
 //
 //   tanvaro_artgen <assets folder> <ui resources folder> <contact sheet.png> <desktop icons folder>
 
@@ -11,7 +11,6 @@
 #include "cContactSheet.h"
 #include "cGifWriter.h"
 #include "cIconPainter.h"
-#include "cTablePainter.h"
 #include "model/BJ_utils.h"
 
 #include <QDir>
@@ -40,25 +39,6 @@ bool writePng(const QImage& image, const QString& path)
         return false;
     }
     return true;
-}
-
-bool writeFile(const QByteArray& bytes, const QString& path);
-
-// A picture of the window's first frame as the window reads it (cBuiltInPicture): four bytes a pixel, blue,
-// green, red and 255, rows top to bottom, no header.
-bool writePixels(const QImage& image, const QString& path)
-{
-    const QImage rgb = image.convertToFormat(QImage::Format_RGB32);
-    QByteArray bytes;
-    bytes.reserve(qsizetype(rgb.width()) * rgb.height() * 4);
-    for (int y = 0; y < rgb.height(); ++y) {
-        const auto* line = reinterpret_cast<const QRgb*>(rgb.constScanLine(y));
-        for (int x = 0; x < rgb.width(); ++x) {
-            const QRgb p = line[x];
-            bytes.append(char(qBlue(p))).append(char(qGreen(p))).append(char(qRed(p))).append(char(255));
-        }
-    }
-    return writeFile(bytes, path);
 }
 
 bool writeFile(const QByteArray& bytes, const QString& path)
@@ -114,9 +94,7 @@ int main(int argc, char** argv)
             if (!writeGif(cBannerPainter::paint(banner, scale), cards + "/" + scaled(banner.file, scale)))
                 return 1;
 
-        if (!writePixels(cTablePainter::background(scale), resources + "/" + scaled("background.rgb32", scale))
-            || !writePng(cIconPainter::paint(48 * scale), resources + "/" + scaled("icon.png", scale))
-            || !writePixels(cTablePainter::payTable(scale), resources + "/" + scaled("paytable.rgb32", scale)))
+        if (!writePng(cIconPainter::paint(48 * scale), resources + "/" + scaled("icon.png", scale)))
             return 1;
     }
 

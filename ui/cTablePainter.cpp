@@ -4,6 +4,7 @@
 
 #include <QFont>
 #include <QFontMetricsF>
+#include <QtMath>
 #include <QPainter>
 #include <QPainterPath>
 #include <QRegularExpression>
@@ -46,59 +47,35 @@ void caption(QPainter& p, const QString& text, int x0, int y0, int x1, int y1)
     p.drawPath(textInBox(text, captionFont(), x0, y0, x1, y1));
 }
 
-// The product name in large thin letters: the glyphs are drawn four times over, worn down at
-// that resolution and averaged back, which gives strokes far finer than the regular face.
-void title(QImage& image, int pictureScale, const QString& text, int x0, int y0, int x1, int y1)
+// The product name in large thin letters: the glyphs' outline filled and then worn down by a
+// band about 1.2 window pixels wide along it, which gives strokes far finer than the regular
+// face. Drawn onto a layer of its own at the device resolution, then laid over the felt.
+void title(QPainter& felt, qreal ratio, const QString& text, int x0, int y0, int x1, int y1)
 {
-    constexpr int oversample = 4;              // mask pixels per picture pixel
-    const int scale = oversample * pictureScale; // mask pixels per window pixel
-    const int erode = 5 * pictureScale;        // about 1.2 window pixels off each side
-    const double grow = static_cast<double>(erode) / scale;
-    const int mw = (x1 - x0 + 5) * scale, mh = (y1 - y0 + 5) * scale;
-    QImage mask(mw, mh, QImage::Format_Grayscale8);
-    mask.fill(0);
+    constexpr double grow = 1.2;
+    QFont f(QStringLiteral("Liberation Sans"));
+    f.setPixelSize(48);
+    f.setLetterSpacing(QFont::AbsoluteSpacing, 14);
+    // The layer's corner on a whole device pixel, so that it is laid on the felt unresampled.
+    const QRect box(x0 - 2, y0 - 2, x1 - x0 + 5, y1 - y0 + 5);
+    const QPoint corner(qFloor(box.left() * ratio), qFloor(box.top() * ratio));
+    QImage layer(qCeil(box.right() * ratio) - corner.x() + 2, qCeil(box.bottom() * ratio) - corner.y() + 2,
+                 QImage::Format_ARGB32_Premultiplied);
+    layer.fill(Qt::transparent);
     {
-        QPainter p(&mask);
+        QPainter p(&layer);
         p.setRenderHint(QPainter::Antialiasing);
-        QFont f(QStringLiteral("Liberation Sans"));
-        f.setPixelSize(48);
-        f.setLetterSpacing(QFont::AbsoluteSpacing, 14);
-        p.scale(scale, scale);
-        p.setPen(Qt::NoPen);
-        p.setBrush(Qt::white);
-        p.drawPath(textInBox(text, f, 2 - grow, 2 - grow, x1 - x0 + 2 + grow, y1 - y0 + 2 + grow));
+        p.translate(-corner);
+        p.scale(ratio, ratio);
+        const QPainterPath path = textInBox(text, f, x0 - grow, y0 - grow, x1 + grow, y1 + grow);
+        p.fillPath(path, kWhite);
+        p.setCompositionMode(QPainter::CompositionMode_DestinationOut);
+        p.strokePath(path, QPen(Qt::black, 2 * grow, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
     }
-    // Erode with a square window, done as two one-dimensional minimum passes.
-    auto pass = [&](bool horizontal) {
-        QImage out = mask;
-        for (int y = 0; y < mh; ++y)
-            for (int x = 0; x < mw; ++x) {
-                int m = 255;
-                for (int d = -erode; d <= erode && m > 0; ++d) {
-                    const int xx = horizontal ? x + d : x, yy = horizontal ? y : y + d;
-                    const int v = (xx < 0 || yy < 0 || xx >= mw || yy >= mh) ? 0 : mask.constScanLine(yy)[xx];
-                    m = std::min(m, v);
-                }
-                out.scanLine(y)[x] = static_cast<uchar>(m);
-            }
-        mask = out;
-    };
-    pass(true);
-    pass(false);
-    for (int y = 0; y < mh / oversample; ++y)
-        for (int x = 0; x < mw / oversample; ++x) {
-            int sum = 0;
-            for (int dy = 0; dy < oversample; ++dy)
-                for (int dx = 0; dx < oversample; ++dx)
-                    sum += mask.constScanLine(y * oversample + dy)[x * oversample + dx];
-            const double a = sum / (255.0 * oversample * oversample);
-            if (a <= 0)
-                continue;
-            const int px = (x0 - 2) * pictureScale + x, py = (y0 - 2) * pictureScale + y;
-            const QRgb under = image.pixel(px, py);
-            auto mix = [a](int from) { return static_cast<int>(std::lround(from + (255 - from) * a)); };
-            image.setPixel(px, py, qRgb(mix(qRed(under)), mix(qGreen(under)), mix(qBlue(under))));
-        }
+    felt.save();
+    felt.resetTransform();
+    felt.drawImage(corner, layer);
+    felt.restore();
 }
 
 // A 1-pixel outline through the inclusive corners (x0, y0) and (x1, y1), as four filled strips
@@ -113,39 +90,61 @@ void outline(QPainter& p, int x0, int y0, int x1, int y1)
 
 } // namespace
 
-QImage cTablePainter::background(int scale)
+QImage cTablePainter::felt(qreal ratio)
 {
-    constexpr int size = 600;
-    const int pixels = size * scale;
-    QImage image(pixels, pixels, QImage::Format_RGB32);
+    QImage image(qCeil(feltSize.width() * ratio), qCeil(feltSize.height() * ratio), QImage::Format_RGB32);
 
     // Mottled felt: a coarse random field, smoothly interpolated, plus a fine grain. The coarse
-    // field is the same at every scale, the grain is per device pixel.
+    // field lies on window pixels and is the same at every ratio; the grain is per device pixel.
     std::mt19937 rng(20240607u);
     std::uniform_real_distribution<double> unit(-1.0, 1.0);
     constexpr int cell = 24;
-    constexpr int grid = size / cell + 2;
+    constexpr int grid = feltSize.width() / cell + 2;
     std::vector<double> coarse(grid * grid);
     for (double& v : coarse)
         v = unit(rng);
-    auto at = [&](int gx, int gy) { return coarse[gy * grid + gx]; };
-    for (int y = 0; y < pixels; ++y)
-        for (int x = 0; x < pixels; ++x) {
-            const double fx = static_cast<double>(x) / (cell * scale), fy = static_cast<double>(y) / (cell * scale);
-            const int gx = static_cast<int>(fx), gy = static_cast<int>(fy);
-            double tx = fx - gx, ty = fy - gy;
-            tx = tx * tx * (3 - 2 * tx);
-            ty = ty * ty * (3 - 2 * ty);
-            const double m = (at(gx, gy) * (1 - tx) + at(gx + 1, gy) * tx) * (1 - ty)
-                             + (at(gx, gy + 1) * (1 - tx) + at(gx + 1, gy + 1) * tx) * ty;
-            const double grain = unit(rng);
-            const int g = std::clamp(static_cast<int>(std::lround(74 + 7 * m + 3 * grain)), 0, 255);
-            const int r = std::clamp(static_cast<int>(std::lround(7 + 3 * m + 1.5 * grain)), 0, 255);
-            image.setPixel(x, y, qRgb(r, g, 0));
+    // The grain from a small hash of the device pixel: cheaper than a generator's draw, and the
+    // same wherever the painting starts.
+    auto grainAt = [](quint32 x, quint32 y) {
+        quint32 h = x * 0x9e3779b1u ^ (y + 0x7f4a7c15u) * 0x85ebca77u;
+        h ^= h >> 15;
+        h *= 0x2c1b3c6du;
+        h ^= h >> 12;
+        return static_cast<float>(h & 0xffffu) * (2.0f / 65535.0f) - 1.0f;
+    };
+    // Smoothstep along each axis; the columns' weights are worked out once.
+    const double step = 1.0 / (cell * ratio);
+    auto smooth = [](double t) { return static_cast<float>(t * t * (3 - 2 * t)); };
+    const int width = image.width(), height = image.height();
+    std::vector<float> weightX(width);
+    std::vector<int> cellX(width);
+    for (int x = 0; x < width; ++x) {
+        const double fx = x * step;
+        cellX[x] = static_cast<int>(fx);
+        weightX[x] = smooth(fx - cellX[x]);
+    }
+    std::vector<float> row(grid); // the coarse field at this row, on each grid column
+    for (int y = 0; y < height; ++y) {
+        const double fy = y * step;
+        const int gy = static_cast<int>(fy);
+        const float ty = smooth(fy - gy);
+        for (int gx = 0; gx < grid; ++gx)
+            row[gx] = static_cast<float>(coarse[gy * grid + gx] * (1 - ty) + coarse[(gy + 1) * grid + gx] * ty);
+        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+        for (int x = 0; x < width; ++x) {
+            const int gx = cellX[x];
+            const float m = row[gx] + (row[gx + 1] - row[gx]) * weightX[x];
+            const float grain = grainAt(static_cast<quint32>(x), static_cast<quint32>(y));
+            // Both stay well inside 0..255 (m and grain lie in -1..1); + 0.5 rounds them.
+            const int g = static_cast<int>(74.5f + 7 * m + 3 * grain);
+            const int r = static_cast<int>(7.5f + 3 * m + 1.5f * grain);
+            line[x] = qRgb(r, g, 0);
         }
+    }
 
     QPainter p(&image);
-    p.scale(scale, scale);
+    p.scale(ratio, ratio);
+    constexpr int size = feltSize.width();
     // The black strip under the button row, with its two white rules.
     p.fillRect(0, 556, size, size - 556, Qt::black);
     p.fillRect(0, 556, size, 1, kWhite);
@@ -163,19 +162,19 @@ QImage cTablePainter::background(int scale)
     caption(p, QStringLiteral("BALANCE:"), 456, 138, 501, 146);
     caption(p, QStringLiteral("PLAY SOUNDS:"), 507, 210, 574, 218);
     caption(p, QStringLiteral("BET:"), 399, 475, 417, 482);
+    title(p, ratio, QStringLiteral("Tanvaro"), 27, 15, 359, 49);
     p.end();
-
-    title(image, scale, QStringLiteral("Tanvaro"), 27, 15, 359, 49);
+    image.setDevicePixelRatio(ratio);
     return image;
 }
 
-QImage cTablePainter::payTable(int scale)
+QImage cTablePainter::payTable(qreal ratio)
 {
-    constexpr int w = 179, h = 206, bar = 26, margin = 5;
-    QImage image(w * scale, h * scale, QImage::Format_RGB32);
+    constexpr int w = payTableSize.width(), h = payTableSize.height(), bar = 26, margin = 5;
+    QImage image(qCeil(w * ratio), qCeil(h * ratio), QImage::Format_RGB32);
     image.fill(Qt::white);
     QPainter p(&image);
-    p.scale(scale, scale);
+    p.scale(ratio, ratio);
     p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::TextAntialiasing);
 
@@ -285,5 +284,7 @@ QImage cTablePainter::payTable(int scale)
         draw(lines[i].first, margin, first);
         draw(lines[i].second, w - margin - widthOf(lines[i].second, px), first + m.height());
     }
+    p.end();
+    image.setDevicePixelRatio(ratio);
     return image;
 }
