@@ -1,5 +1,7 @@
 #include "cDealHistory.h"
 
+#include <QCoreApplication>
+
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -231,7 +233,7 @@ struct cDealHistory::Store {
         open = false;
         if (db.isValid())
             db.close();
-        tell(QStringLiteral("Your record of deals cannot be written to %1 (%2).\n\n"
+        tell(QCoreApplication::translate("cDealHistory", "Your record of deals cannot be written to %1 (%2).\n\n"
                             "The game plays on; Statistics shows this session only.")
                  .arg(quotedPath(owner.path), why));
     }
@@ -257,7 +259,7 @@ struct cDealHistory::Store {
     {
         const QFileInfo info(owner.path);
         if (!QDir().mkpath(info.absolutePath())) {
-            sessionOnly(QStringLiteral("its folder cannot be made"));
+            sessionOnly(QCoreApplication::translate("cDealHistory", "its folder cannot be made"));
             return;
         }
         const bool existed = info.exists();
@@ -282,7 +284,7 @@ struct cDealHistory::Store {
             }
             keeping = Keeping::ReadOnly;
             open = true;
-            tell(QStringLiteral("Your record of deals at %1 was written by a newer version of "
+            tell(QCoreApplication::translate("cDealHistory", "Your record of deals at %1 was written by a newer version of "
                                 "Tanvaro.\n\nStatistics shows it, but this version adds nothing to "
                                 "it: this session's deals are not kept.")
                      .arg(quotedPath(owner.path)));
@@ -321,7 +323,7 @@ struct cDealHistory::Store {
         for (int n = 2; QFileInfo::exists(kept); ++n)
             kept = owner.path + QStringLiteral(".damaged-%1-%2").arg(stamp).arg(n);
         if (!QFile::rename(owner.path, kept)) {
-            sessionOnly(QStringLiteral("it is damaged (%1) and cannot be moved aside").arg(damage));
+            sessionOnly(QCoreApplication::translate("cDealHistory", "it is damaged (%1) and cannot be moved aside").arg(damage));
             return false;
         }
         for (const char* journal : {"-wal", "-shm"}) {
@@ -329,7 +331,7 @@ struct cDealHistory::Store {
             if (QFileInfo::exists(side))
                 QFile::rename(side, kept + QLatin1String(journal));
         }
-        tell(QStringLiteral("Your record of deals was damaged (%1).\n\nIt has been kept as %2, "
+        tell(QCoreApplication::translate("cDealHistory", "Your record of deals was damaged (%1).\n\nIt has been kept as %2, "
                             "and a new record has been started.")
                  .arg(damage, quotedPath(kept)));
         if (!openFile(false)) {
@@ -501,7 +503,7 @@ struct cDealHistory::Store {
     bool clear(QString& error)
     {
         if (keeping == Keeping::ReadOnly) {
-            error = QStringLiteral("The record was written by a newer version of Tanvaro, which this "
+            error = QCoreApplication::translate("cDealHistory", "The record was written by a newer version of Tanvaro, which this "
                                    "version does not change.");
             return false;
         }
@@ -641,7 +643,7 @@ bool cDealHistory::exportCsv(const std::string& target, std::string& error)
     const QString file = QString::fromStdString(target);
     post([&answer, file](Store& store) {
         QString why;
-        answer.set_value(store.exportCsv(file, why) ? QString() : why.isEmpty() ? QStringLiteral("unknown error") : why);
+        answer.set_value(store.exportCsv(file, why) ? QString() : why.isEmpty() ? QCoreApplication::translate("cDealHistory", "unknown error") : why);
     });
     const QString why = result.get();
     error = why.toStdString();
@@ -654,7 +656,7 @@ bool cDealHistory::clear(std::string& error)
     auto result = answer.get_future();
     post([&answer](Store& store) {
         QString why;
-        answer.set_value(store.clear(why) ? QString() : why.isEmpty() ? QStringLiteral("unknown error") : why);
+        answer.set_value(store.clear(why) ? QString() : why.isEmpty() ? QCoreApplication::translate("cDealHistory", "unknown error") : why);
     });
     const QString why = result.get();
     error = why.toStdString();

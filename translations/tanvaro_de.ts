@@ -2,9 +2,377 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de">
 <context>
+    <name>MainWindow</name>
+    <message>
+        <source>fast</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>medium</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>slow</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Coach on</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Coach off</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Split hand %1 total</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tanvaro cannot start: a picture it needs is missing or cannot be read.<byte value="xd"/>
+<byte value="xd"/>
+%1<byte value="xd"/>
+<byte value="xd"/>
+Reinstalling the game puts it back.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>empty card place</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>card</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>face-down card</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Win</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lose</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Push</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Blackjack</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No blackjack</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Surrender</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Busted</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bonus: 6-7-8</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bonus: 6-7-8 of spades</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bonus: suited 6-7-8</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bonus: 7-7-7</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bonus: 7-7-7 of spades</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bonus: suited 7-7-7</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bonus: suited 7-7-7 against the dealer&apos;s seven</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bonus: five-card 21</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bonus: six-card 21</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bonus: seven or more card 21</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Split hand %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Split hand %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dealer speed: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TableControls</name>
+    <message>
+        <source>Split Hands:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shoe %: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Play</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Hit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Stand</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Double Down</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>S&amp;urrender</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sp&amp;lit pair?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Insurance?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Cash Out</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Reset Balance</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Speed &gt;&gt;&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Speed &gt;&gt;   </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Speed &gt;    </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Busted</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Win! %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Push</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lose</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Busted!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remaining Shoe %: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>WindowLayout</name>
+    <message>
+        <source>Dealer&apos;s cards</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your cards</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dealer&apos;s total</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your total</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Last win</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Balance</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>5 - Always!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Play sounds</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bonus pay table</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shoe remaining</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Forfeit your hand in return for half your bet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Press this button to split your hand into two separate hands!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bet that the Dealer has Blackjack</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bet up</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bet size</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bet down</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Changes how fast the dealer draws</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Statis&amp;tics</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shows how your play has gone, deal by deal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Strate&amp;gy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shows the best play of every hand at any bet</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>cAccessibleValueBox</name>
+    <message>
+        <source>none</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>cCardManager</name>
+    <message>
+        <source>file not found</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>not a readable picture (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the picture could not be converted for display</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>cDealHistory</name>
+    <message>
+        <source>Your record of deals cannot be written to %1 (%2).
+
+The game plays on; Statistics shows this session only.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>its folder cannot be made</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your record of deals at %1 was written by a newer version of Tanvaro.
+
+Statistics shows it, but this version adds nothing to it: this session&apos;s deals are not kept.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it is damaged (%1) and cannot be moved aside</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your record of deals was damaged (%1).
+
+It has been kept as %2, and a new record has been started.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The record was written by a newer version of Tanvaro, which this version does not change.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>unknown error</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>cHintBubble</name>
     <message>
         <source>Expected net per credit of the hand&apos;s bet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Working it out…</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -502,11 +870,946 @@
         <source>F2 reads the whole table aloud (for screen readers).</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Alt+G Strategy (the best play of every hand at any bet, and the coach)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>F3 turns the coach on or off: while it is on, a play that is not the best is held back and the Coach window asks whether to make the best play instead.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>cRulebookFormat</name>
     <message>
         <source>For example:</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>cTableController</name>
+    <message>
+        <source>You don&apos;t have enough credits!  Time to hit the ATM!<byte value="xd"/>
+<byte value="xd"/>
+Please add some funds to your balance.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your balance is at the table&apos;s limit of %1 credits, so %2 credits of this deal&apos;s return could not be added to it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your balance could not be saved, so the game stays open.<byte value="xd"/>
+<byte value="xd"/>
+Check that your settings folder can be written to, then Cash Out again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>cTableNarrator</name>
+    <message>
+        <source> and </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hand %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Balance %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ace</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Two</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Three</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Four</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Five</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Six</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Seven</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Eight</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nine</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Jack</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Queen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>King</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>card</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 of spades</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 of hearts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 of diamonds</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 of clubs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>6-7-8</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>6-7-8 of spades</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>suited 6-7-8</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>7-7-7</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>7-7-7 of spades</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>suited 7-7-7</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>five-card 21</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>six-card 21</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>seven or more card 21</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Split</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Insurance</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Surrender</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>On offer: %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bet %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shoe reshuffled.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You have %1: blackjack!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You have %1, %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dealer shows %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dealer had %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Blackjack returns %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dealer has %1, blackjack too: your bet back, %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Insurance taken, bet %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dealer has no blackjack.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Busted.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Doubled down, bet %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Split. %1: %2, %3.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 stands on %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: %2, %3.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dealer has %1, %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Draws %1, %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dealer busts.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dealer stands on %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dealer has blackjack, %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Insurance returns %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 wins, %2 back.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You win, %1 back.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 pushes, %2 back.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Push, %1 back.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 loses.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You lose.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bonus hand: %1, returns %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Prize! %1 against the dealer&apos;s seven returns %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 busted.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Surrendered, %1 back.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Between deals. Bet %1. Balance %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 stood on %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1 split hand waiting.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 split hands waiting.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bet %1. Balance %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stand</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Double Down</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>cTablePainter</name>
+    <message>
+        <source>DEALER HAS</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>YOU HAVE</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>BET:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>LAST WIN:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>BALANCE:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PLAY SOUNDS:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bonus Hands</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>frmAbout</name>
+    <message>
+        <source>Blackjack returns %1 × bet, but ties a dealer blackjack.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 credits on bets of %2-%3, %4 on bets of %5 or more.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>+ + / -- -- - Raise or lower your bet by %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>What&apos;s different in Tanvaro:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There are no 10s in the deck!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A player&apos;s 21 never loses.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Player may double on any number of cards.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Player may hit and double down after splitting aces</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bonus hands, paid in place of the win!  (see Rules…)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Suited 7-7-7 (not spades) vs a dealer&apos;s seven up returns</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dealer Hits Soft 17!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Basic Button Functions:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hit - The current hand gets another card</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stand - Stop adding cards to the current hand</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Surrender - Take back half your bet and forfeit the hand</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Double Down - Double your bet, and add only ONE card to the hand</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Click on the CASH OUT button to save the game and Quit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Rules…</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>frmCoach</name>
+    <message>
+        <source>Stand</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Double</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Split</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Surrender</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Insurance</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Coach</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no insurance</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is best here. %2 gives up %3 credits of your bet of %4: %2 %5, %6 %7.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 instead</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 anyway</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>frmResetBalance</name>
+    <message>
+        <source>Um... try entering a number!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>     Think positive!     <byte value="xd"/>
+<byte value="xd"/>
+Start with a positive number!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>That is more than the table can hold!<byte value="xd"/>
+<byte value="xd"/>
+Enter a balance of %1 or less.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your new balance could not be saved.<byte value="xd"/>
+<byte value="xd"/>
+Check that your settings folder can be written to, then try again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reset Balance</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enter your new balance:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New balance</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>frmRules</name>
+    <message>
+        <source>Rules</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>frmStatistics</name>
+    <message>
+        <source>This session</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Statistics</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Balance after each deal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Reset statistics…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Export…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>What best play gives at each bet cannot be read from %1 (%2), so the figures of best play and luck are not shown. Reinstalling the game puts the file back.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Deals played</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Won</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pushed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lost</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Surrendered</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Blackjacks</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bonus hands</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>  </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Credits staked</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Credits returned</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Net</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Credits bet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Return per credit bet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Expected return, best play</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Expected net, best play</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Best-play decisions</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Credits given up by other plays</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Luck</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Typical luck</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>± %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>gave up nothing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>gave up %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>luck added nothing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>luck added %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>luck took away %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Best play would have expected %1 credits; your decisions %2; %3: a net of %4.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your record cannot be written: All time shows this session only.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This record was written by a newer version of Tanvaro: it is shown, but this session&apos;s deals are not added to it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Deals</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Balance</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Balance after each of %1 deals and resets: first %2, last %3, lowest %4, highest %5.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No deals recorded yet.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reset statistics?
+
+Every recorded deal (%1 in all) and the balance chart will be deleted for good. Your balance stays as it is.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The statistics could not be reset.
+
+%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The record could not be exported to %1.
+
+%2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>frmStrategy</name>
+    <message>
+        <source>Strategy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Bet:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>J/Q/K</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hard totals</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Soft hands</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pairs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Coach me</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stops a play that is not the best before it is made</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save as &amp;PDF…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The strategy charts cannot be shown: the file %1 cannot be used (%2). Reinstalling the game puts it back.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hard %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Soft A,%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>J,J / Q,Q / K,K</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1,%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stand</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Double</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Split</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Surrender</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>H</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>S</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>D</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>P</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>R</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, else %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>of mixed suits</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>of one suit, not spades</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>of spades</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 against %2: %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>; some cards play otherwise, see the notes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>; at a bet of %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>H Hit, S Stand, D Double, P Split, R/x Surrender, else x (a split hand cannot surrender). * some cards of the hand play otherwise. • differs from a bet of %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Where the cards matter, not only the total</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 against %2: %3, not %4 as its row; %5 credits better</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Where these rules part from the familiar chart</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 against %2: %3, where the familiar chart says %4; %5 credits better</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Credits are the expected net of a hand at a bet of %1, per the analysis of these rules.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The hand in play has no cell in the charts.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your hand: %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Strategy at a bet of %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save as PDF</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>strategy-%1.pdf</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PDF files (*.pdf)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The charts could not be saved as %1: %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The charts could not be saved as %1.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
