@@ -35,16 +35,16 @@ long on(R::Return r, long stake)
     return R::returned(r, stake);
 }
 
-// A caption without its access-key mark.
+// A button's caption in the player's language, without its access-key mark.
 QString shown(const ButtonControl& b)
 {
-    return QString::fromStdString(b.caption).remove(QLatin1Char('&'));
+    return QCoreApplication::translate("TableControls", b.caption.c_str()).remove(QLatin1Char('&'));
 }
 
-// Its access key, or a null character for none.
+// Its access key in the player's language, or a null character for none.
 QChar accessKey(const ButtonControl& b)
 {
-    const QString caption = QString::fromStdString(b.caption);
+    const QString caption = QCoreApplication::translate("TableControls", b.caption.c_str());
     const auto at = caption.indexOf(QLatin1Char('&'));
     return at < 0 || at + 1 >= caption.size() ? QChar() : caption.at(at + 1).toUpper();
 }
