@@ -2,6 +2,8 @@
 
 #include "cCostliestDecisions.h"
 
+#include <QCoreApplication>
+
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -235,7 +237,7 @@ struct cDealHistory::Store {
         open = false;
         if (db.isValid())
             db.close();
-        tell(QStringLiteral("Your record of deals cannot be written to %1 (%2).\n\n"
+        tell(QCoreApplication::translate("cDealHistory", "Your record of deals cannot be written to %1 (%2).\n\n"
                             "The game plays on; Statistics shows this session only.")
                  .arg(quotedPath(owner.path), why));
     }
@@ -261,7 +263,7 @@ struct cDealHistory::Store {
     {
         const QFileInfo info(owner.path);
         if (!QDir().mkpath(info.absolutePath())) {
-            sessionOnly(QStringLiteral("its folder cannot be made"));
+            sessionOnly(QCoreApplication::translate("cDealHistory", "its folder cannot be made"));
             return;
         }
         const bool existed = info.exists();
@@ -286,7 +288,7 @@ struct cDealHistory::Store {
             }
             keeping = Keeping::ReadOnly;
             open = true;
-            tell(QStringLiteral("Your record of deals at %1 was written by a newer version of "
+            tell(QCoreApplication::translate("cDealHistory", "Your record of deals at %1 was written by a newer version of "
                                 "Tanvaro.\n\nStatistics shows it, but this version adds nothing to "
                                 "it: this session's deals are not kept.")
                      .arg(quotedPath(owner.path)));
@@ -325,7 +327,7 @@ struct cDealHistory::Store {
         for (int n = 2; QFileInfo::exists(kept); ++n)
             kept = owner.path + QStringLiteral(".damaged-%1-%2").arg(stamp).arg(n);
         if (!QFile::rename(owner.path, kept)) {
-            sessionOnly(QStringLiteral("it is damaged (%1) and cannot be moved aside").arg(damage));
+            sessionOnly(QCoreApplication::translate("cDealHistory", "it is damaged (%1) and cannot be moved aside").arg(damage));
             return false;
         }
         for (const char* journal : {"-wal", "-shm"}) {
@@ -333,7 +335,7 @@ struct cDealHistory::Store {
             if (QFileInfo::exists(side))
                 QFile::rename(side, kept + QLatin1String(journal));
         }
-        tell(QStringLiteral("Your record of deals was damaged (%1).\n\nIt has been kept as %2, "
+        tell(QCoreApplication::translate("cDealHistory", "Your record of deals was damaged (%1).\n\nIt has been kept as %2, "
                             "and a new record has been started.")
                  .arg(damage, quotedPath(kept)));
         if (!openFile(false)) {
@@ -590,7 +592,7 @@ struct cDealHistory::Store {
     bool clear(QString& error)
     {
         if (keeping == Keeping::ReadOnly) {
-            error = QStringLiteral("The record was written by a newer version of Tanvaro, which this "
+            error = QCoreApplication::translate("cDealHistory", "The record was written by a newer version of Tanvaro, which this "
                                    "version does not change.");
             return false;
         }
@@ -732,7 +734,7 @@ bool cDealHistory::exportCsv(const std::string& target, std::string& error)
     const QString file = QString::fromStdString(target);
     post([&answer, file](Store& store) {
         QString why;
-        answer.set_value(store.exportCsv(file, why) ? QString() : why.isEmpty() ? QStringLiteral("unknown error") : why);
+        answer.set_value(store.exportCsv(file, why) ? QString() : why.isEmpty() ? QCoreApplication::translate("cDealHistory", "unknown error") : why);
     });
     const QString why = result.get();
     error = why.toStdString();
@@ -745,7 +747,7 @@ bool cDealHistory::clear(std::string& error)
     auto result = answer.get_future();
     post([&answer](Store& store) {
         QString why;
-        answer.set_value(store.clear(why) ? QString() : why.isEmpty() ? QStringLiteral("unknown error") : why);
+        answer.set_value(store.clear(why) ? QString() : why.isEmpty() ? QCoreApplication::translate("cDealHistory", "unknown error") : why);
     });
     const QString why = result.get();
     error = why.toStdString();

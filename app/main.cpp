@@ -1,6 +1,7 @@
 // Tanvaro: starts the sound manager and the table window, and ends when the window closes.
 // `tanvaro --export-history FILE` writes the player's record as CSV instead, and shows nothing.
 #include "app/cDealHistory.h"
+#include "app/cCatalogues.h"
 #include "app/cPlayerLanguage.h"
 #include "app/cSettingsStore.h"
 #include "model/BJ_utils.h"
@@ -12,6 +13,7 @@
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QDir>
 #include <QIcon>
 #include <QStyleFactory>
 
@@ -71,11 +73,18 @@ int main(int argc, char* argv[])
         QApplication::setStyle(style);
 
     const QString assetRoot = findAssetRoot();
+    // The desktop's language, in words and voice; a catalogue that cannot be read leaves English.
+    const std::string language = cPlayerLanguage().code();
+    cCatalogues catalogues;
+    QString catalogueProblem;
+    if (!catalogues.install(QString::fromStdString(language), QDir(assetRoot).filePath(QStringLiteral("translations")),
+                            &catalogueProblem))
+        std::fprintf(stderr, "tanvaro: %s\n", qPrintable(catalogueProblem));
     cSettingsStore store;
     cSdlAudioBackend audio;
     frmSoundManager soundManager(store, audio, assetRoot.toStdString(), BJ_utils::getRandomNumber);
     // The table speaks the desktop's language where it has clips for it.
-    soundManager.setLanguage(cPlayerLanguage().code());
+    soundManager.setLanguage(language);
     // Nothing the first frame does not show starts before it: the greeting's thread, SDL and the
     // audio device, and the record's thread and SQLite wait until the window has been painted.
     soundManager.hold();
@@ -94,7 +103,7 @@ int main(int argc, char* argv[])
     // Decisions are rated by the hint's advisor on the record's own thread, before each deal is
     // written: the window's advisor, so its data is read (or worked out) once, by whichever asks first.
     cDealHistory history(cDealHistory::defaultPath(), &window,
-                         [&window](const QString& text) { window.messageBox(text.toStdString()); },
+                         [&window](const QString& text) { window.messageBox(text); },
                          DecisionRater::make(window.hintAdvisor()));
     window.setDealHistory(&history);
     window.drawAhead();

@@ -61,7 +61,7 @@ root="$scratch/root"
 dpkg-deb -x "$deb" "$root"
 for file in usr/games/tanvaro usr/share/tanvaro/Cards/1s.gif "usr/share/tanvaro/Cards/small cards/13c@2x.gif" \
     usr/share/tanvaro/Sounds/startup/1.wav usr/share/tanvaro/dealer-chances.bin usr/share/tanvaro/bet-figures.txt \
-    usr/share/tanvaro/strategy-charts.txt \
+    usr/share/tanvaro/strategy-charts.txt usr/share/tanvaro/translations/tanvaro_de.qm \
     "usr/share/applications/$id.desktop" \
     "usr/share/metainfo/$id.metainfo.xml" "usr/share/icons/hicolor/scalable/apps/$id.svg" \
     "usr/share/icons/hicolor/16x16/apps/$id.png" "usr/share/icons/hicolor/256x256/apps/$id.png" \

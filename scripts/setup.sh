@@ -9,6 +9,7 @@ game=(
     g++ cmake ninja-build pkg-config
     qt6-base-dev qt6-qpa-plugins
     libqt6sql6-sqlite qt6-charts-dev libqt6opengl6-dev
+    qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
     libsdl2-dev
     fonts-liberation fonts-dejavu-core
     espeak-ng sox

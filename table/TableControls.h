@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/PictureRole.h"
+#include "TranslationMark.h"
 #include "model/TableRules.h"
 
 #include <array>
@@ -34,6 +35,10 @@ struct ButtonControl {
 struct CaptionControl {
     std::string caption;
     bool visible = true;
+    // A caption made of words and a number: its words with %1 for the number (marked for the
+    // catalogues), and the number; none for a caption that is one text or a number.
+    const char* wording = nullptr;
+    std::string argument;
     friend bool operator==(const CaptionControl&, const CaptionControl&) = default;
 };
 
@@ -51,7 +56,8 @@ enum class FocusTarget : uint8_t {
 struct TableControls {
     // The Speed button's caption at each pace, from the fastest (TableRules::dealPace).
     static constexpr std::array<const char*, TableRules::dealPaces> speedCaptions{
-        "Speed >>>", "Speed >>   ", "Speed >    "};
+        QT_TRANSLATE_NOOP("TableControls", "Speed >>>"), QT_TRANSLATE_NOOP("TableControls", "Speed >>   "),
+        QT_TRANSLATE_NOOP("TableControls", "Speed >    ")};
 
     static constexpr int cardPlaces = TableRules::cardPlaces;           // places in each card row
     static constexpr int smallFrames = TableRules::splitFrames;         // frames of finished split hands

@@ -1,5 +1,7 @@
 #include "cTableController.h"
 
+#include "TranslationMark.h"
+
 namespace R = TableRules;
 
 namespace {
@@ -69,12 +71,14 @@ void cTableController::cmdPlay_Click()
         ui.splitPicExtra[f].clear();
         ui.frmSmallHand[f].visible = false;
         ui.frmSmallHand[f].caption.clear();
+        ui.frmSmallHand[f].wording = nullptr;
     }
     ui.picBonus.visible = true;
 
     if (answer == ActionResult::TooFewCredits) {
-        host.messageBox("You don't have enough credits!  Time to hit the ATM!\r\n\r\n"
-                        "Please add some funds to your balance.");
+        host.messageBox(QT_TRANSLATE_NOOP("cTableController",
+                                          "You don't have enough credits!  Time to hit the ATM!\r\n\r\n"
+                                          "Please add some funds to your balance."));
         cmdReset_Click();
         return;
     }
@@ -266,12 +270,18 @@ void cTableController::showEvent(const DealEvent& e)
         ui.picResults.picture = {resultPicture(e.outcome, e.bonus)};
         break;
     case DealEventKind::FrameSettled: {
-        std::string& caption = ui.frmSmallHand[e.slot].caption;
+        CaptionControl& frame = ui.frmSmallHand[e.slot];
+        frame.wording = nullptr;
+        frame.argument.clear();
         switch (e.outcome) {
-        case HandOutcome::Busted: caption = "Busted"; break;
-        case HandOutcome::Win: caption = "Win! " + text(e.amount); break;
-        case HandOutcome::Push: caption = "Push"; break;
-        default: caption = "Lose"; break;
+        case HandOutcome::Busted: frame.caption = QT_TRANSLATE_NOOP("TableControls", "Busted"); break;
+        case HandOutcome::Win:
+            frame.wording = QT_TRANSLATE_NOOP("TableControls", "Win! %1");
+            frame.argument = text(e.amount);
+            frame.caption = "Win! " + frame.argument;
+            break;
+        case HandOutcome::Push: frame.caption = QT_TRANSLATE_NOOP("TableControls", "Push"); break;
+        default: frame.caption = QT_TRANSLATE_NOOP("TableControls", "Lose"); break;
         }
         break;
     }
@@ -284,9 +294,10 @@ void cTableController::showEvent(const DealEvent& e)
     case DealEventKind::UnheldReturn:
         // Said once the deal is over, so the player knows why the balance did not take the whole
         // return.
-        host.messageBox("Your balance is at the table's limit of " +
-                        text(R::creditsMax) + " credits, so " +
-                        text(e.amount) + " credits of this deal's return could not be added to it.");
+        host.messageBox(QT_TRANSLATE_NOOP("cTableController",
+                                          "Your balance is at the table's limit of %1 credits, so "
+                                          "%2 credits of this deal's return could not be added to it."),
+                        {text(R::creditsMax), text(e.amount)});
         break;
     case DealEventKind::Surrendered:
         ui.lblLastWin.caption = text(e.amount);
@@ -320,7 +331,7 @@ void cTableController::showSplitHandSummary(const DealEvent& e)
     ui.splitTotal[f].caption = text(e.total);
     ui.frmSmallHand[f].visible = true;
     if (e.total > R::blackjackTotal)
-        ui.frmSmallHand[f].caption = "Busted!";
+        ui.frmSmallHand[f] = {QT_TRANSLATE_NOOP("TableControls", "Busted!"), true};
     for (int16_t k = 1; k <= hand.numberOfCardsInHand(); ++k) {
         const PicturePlace place{{PictureRole::SmallCard, hand.getCard(k).getDeckValue()}, true};
         if (k <= TableControls::smallPlaces)
@@ -418,8 +429,10 @@ bool cTableController::cmdCashOut_Click()
     const bool balanceSaved = store.writeBalance(deal.getCredits());
     const bool levelSaved = store.writeSoundLevel(deal.getSoundLevel());
     if (!balanceSaved || !levelSaved) {
-        host.messageBox("Your balance could not be saved, so the game stays open.\r\n\r\n"
-                        "Check that your settings folder can be written to, then Cash Out again.");
+        host.messageBox(QT_TRANSLATE_NOOP("cTableController",
+                                          "Your balance could not be saved, so the game stays open.\r\n\r\n"
+                                          "Check that your settings folder can be written to, then Cash "
+                                          "Out again."));
         return false;
     }
     host.closeWindow();
@@ -457,5 +470,7 @@ void cTableController::showShoeMeter()
 {
     const int16_t p = deal.getShoe().percentageRemainingInShoe();
     ui.pbShoe = p;
-    ui.frmShoe.caption = "Remaining Shoe %: " + text(p);
+    ui.frmShoe.wording = QT_TRANSLATE_NOOP("TableControls", "Remaining Shoe %: %1");
+    ui.frmShoe.argument = text(p);
+    ui.frmShoe.caption = "Remaining Shoe %: " + ui.frmShoe.argument;
 }

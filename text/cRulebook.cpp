@@ -13,11 +13,6 @@ using F = cRuleExample::Fact;
 
 namespace {
 
-QString tr(const char* text, const char* comment = nullptr)
-{
-    return QCoreApplication::translate("cRulebook", text, comment);
-}
-
 QString n(long value)
 {
     return QString::number(value);
@@ -31,7 +26,7 @@ QString times(R::Return r)
 
 QString credits(long amount)
 {
-    return (amount == 1 ? tr("%1 credit") : tr("%1 credits")).arg(amount);
+    return (amount == 1 ? cRulebook::tr("%1 credit") : cRulebook::tr("%1 credits")).arg(amount);
 }
 
 // What a return gives on a stake, as the table rounds it.
@@ -40,16 +35,16 @@ long on(R::Return r, long stake)
     return R::returned(r, stake);
 }
 
-// A caption without its access-key mark.
+// A button's caption in the player's language, without its access-key mark.
 QString shown(const ButtonControl& b)
 {
-    return QString::fromStdString(b.caption).remove(QLatin1Char('&'));
+    return QCoreApplication::translate("TableControls", b.caption.c_str()).remove(QLatin1Char('&'));
 }
 
-// Its access key, or a null character for none.
+// Its access key in the player's language, or a null character for none.
 QChar accessKey(const ButtonControl& b)
 {
-    const QString caption = QString::fromStdString(b.caption);
+    const QString caption = QCoreApplication::translate("TableControls", b.caption.c_str());
     const auto at = caption.indexOf(QLatin1Char('&'));
     return at < 0 || at + 1 >= caption.size() ? QChar() : caption.at(at + 1).toUpper();
 }
@@ -73,15 +68,15 @@ cRulebook::Block list(std::vector<cRulebook::Statement> items)
 QString handName(BonusKind kind)
 {
     switch (kind) {
-    case BonusKind::SixSevenEight: return tr("6-7-8 in mixed suits");
-    case BonusKind::SixSevenEightSpades: return tr("6-7-8 in spades");
-    case BonusKind::SixSevenEightSuited: return tr("6-7-8 in one suit, not spades");
-    case BonusKind::SevenSevenSeven: return tr("7-7-7 in mixed suits");
-    case BonusKind::SevenSevenSevenSpades: return tr("7-7-7 in spades");
-    case BonusKind::SevenSevenSevenSuited: return tr("7-7-7 in one suit, not spades");
-    case BonusKind::FiveCard21: return tr("a five-card 21");
-    case BonusKind::SixCard21: return tr("a six-card 21");
-    case BonusKind::SevenCard21: return tr("a 21 of seven or more cards");
+    case BonusKind::SixSevenEight: return cRulebook::tr("6-7-8 in mixed suits");
+    case BonusKind::SixSevenEightSpades: return cRulebook::tr("6-7-8 in spades");
+    case BonusKind::SixSevenEightSuited: return cRulebook::tr("6-7-8 in one suit, not spades");
+    case BonusKind::SevenSevenSeven: return cRulebook::tr("7-7-7 in mixed suits");
+    case BonusKind::SevenSevenSevenSpades: return cRulebook::tr("7-7-7 in spades");
+    case BonusKind::SevenSevenSevenSuited: return cRulebook::tr("7-7-7 in one suit, not spades");
+    case BonusKind::FiveCard21: return cRulebook::tr("a five-card 21");
+    case BonusKind::SixCard21: return cRulebook::tr("a six-card 21");
+    case BonusKind::SevenCard21: return cRulebook::tr("a 21 of seven or more cards");
     case BonusKind::None: break;
     }
     return {};
@@ -92,7 +87,7 @@ QString joined(const QStringList& parts, const QString& separator = QStringLiter
 {
     QString text;
     for (qsizetype i = 0; i < parts.size(); ++i)
-        text += (i == 0 ? QString() : i + 1 == parts.size() ? tr(" and ") : separator) + parts[i];
+        text += (i == 0 ? QString() : i + 1 == parts.size() ? cRulebook::tr(" and ") : separator) + parts[i];
     return text;
 }
 
@@ -107,8 +102,8 @@ QString capitalised(QString text)
 QString balanceMoves(long net)
 {
     if (net == 0)
-        return tr("the balance is where it was");
-    return (net > 0 ? tr("the balance ends %1 up") : tr("the balance ends %1 down"))
+        return cRulebook::tr("the balance is where it was");
+    return (net > 0 ? cRulebook::tr("the balance ends %1 up") : cRulebook::tr("the balance ends %1 down"))
         .arg(credits(net > 0 ? net : -net));
 }
 

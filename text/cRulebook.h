@@ -2,6 +2,7 @@
 
 #include "cRuleExample.h"
 
+#include <QCoreApplication>
 #include <QString>
 
 #include <vector>
@@ -12,6 +13,8 @@
 // them through the engine. One source for the Rules window, the README and the manual page
 // (cRulebookFormat), so the three never disagree.
 class cRulebook {
+    Q_DECLARE_TR_FUNCTIONS(cRulebook)
+
 public:
     // One statement of a rule and the deals that show it. A statement about the window rather than
     // play (a key, what Cash Out keeps) has none: the window's own tests show those.

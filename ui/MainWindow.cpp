@@ -32,6 +32,7 @@
 #include "table/cTableController.h"
 #include "text/cPracticeWording.h"
 #include "text/cPayTableWording.h"
+#include "text/cTableWording.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -102,9 +103,10 @@ constexpr ResultPictureFile resultPictureFiles[] = {
     {PictureRole::Bonus7Card21, "5card21.gif"},
 };
 
-QString toQt(const std::string& text)
+// A text of the window's layout in the player's language; none for no text.
+QString layoutWords(const char* text)
 {
-    return QString::fromStdString(text);
+    return text && *text ? QCoreApplication::translate("WindowLayout", text) : QString();
 }
 
 // A value box: red on white, centred, no border; `caption` says what its number is.
@@ -140,7 +142,7 @@ QPushButton* makeButton(QWidget* parent, const QString& name, const QRect& place
 
 void applyCaption(QLabel* label, const CaptionControl& control)
 {
-    const QString text = toQt(control.caption);
+    const QString text = cTableWording::shown(control);
     if (label->text() != text)
         label->setText(text);
     label->setVisible(control.visible);
@@ -154,7 +156,7 @@ enum class ButtonPass { Gaining, Losing };
 void applyButton(QPushButton* button, const ButtonControl& control, ButtonPass pass)
 {
     if (pass == ButtonPass::Gaining) {
-        const QString text = toQt(control.caption);
+        const QString text = cTableWording::shown(control);
         if (button->text() != text)
             button->setText(text);
         if (control.enabled)
@@ -172,8 +174,10 @@ void applyButton(QPushButton* button, const ButtonControl& control, ButtonPass p
 // The dealer's pace in words, for assistive tools: the button shows it only as arrows.
 QString paceName(int16_t dealSpeed)
 {
-    static const char* const names[TableRules::dealPaces] = {"fast", "medium", "slow"};
-    return QLatin1String(names[TableRules::dealPace(dealSpeed)]);
+    static const char* const names[TableRules::dealPaces] = {
+        QT_TRANSLATE_NOOP("MainWindow", "fast"), QT_TRANSLATE_NOOP("MainWindow", "medium"),
+        QT_TRANSLATE_NOOP("MainWindow", "slow")};
+    return MainWindow::tr(names[TableRules::dealPace(dealSpeed)]);
 }
 
 // Lefts for a row of `count` places: the designed places while they suffice; a longer hand is
@@ -301,7 +305,7 @@ void MainWindow::buildLayout()
     for (const WindowLayout::Control& row : WindowLayout::controls()) {
         QWidget* parent = row.in ? built.at(row.in) : this;
         const QString name = QString::fromLatin1(row.name);
-        const QString spoken = QString::fromUtf8(row.spoken);
+        const QString spoken = layoutWords(row.spoken);
         QWidget* widget = nullptr;
         switch (row.kind) {
         case Kind::CardFrame:
@@ -331,7 +335,7 @@ void MainWindow::buildLayout()
         case Kind::SoundList: {
             auto* list = new cSoundLevelList(parent);
             list->setEditable(false);
-            list->addItem(QString::fromLatin1(row.caption));
+            list->addItem(layoutWords(row.caption));
             QPalette pal = list->palette();
             for (auto role : {QPalette::Base, QPalette::Button, QPalette::Window})
                 pal.setColor(role, Qt::black);
@@ -364,8 +368,8 @@ void MainWindow::buildLayout()
             break;
         }
         case Kind::Button: {
-            auto* button = makeButton(parent, name, row.place, QString::fromLatin1(row.caption ? row.caption : ""),
-                                      QString::fromLatin1(row.tip));
+            auto* button = makeButton(parent, name, row.place, layoutWords(row.caption),
+                                      layoutWords(row.tip));
             connect(button, &QPushButton::clicked, this, row.click);
             widget = button;
             break;
@@ -376,7 +380,7 @@ void MainWindow::buildLayout()
         if (!spoken.isEmpty() && row.kind != Kind::ValueBox)
             widget->setAccessibleName(spoken);
         if (*row.described)
-            widget->setAccessibleDescription(QString::fromUtf8(row.described));
+            widget->setAccessibleDescription(layoutWords(row.described));
         std::visit([&](auto member) { this->*member = static_cast<std::remove_reference_t<decltype(this->*member)>>(widget); },
                    row.member);
         built.emplace(row.name, widget);
@@ -411,7 +415,7 @@ void MainWindow::buildLayout()
         }
         splitTotal[f] = makeValueBox(frame, QStringLiteral("splitTotal_%1").arg(f),
                                      WindowLayout::splitTotalPlace,
-                                     QStringLiteral("Split hand %1 total").arg(f + 1));
+                                     tr("Split hand %1 total").arg(f + 1));
     }
     // The frames take the pay table's place only: the sound list above them stays whole.
     cboPlaySounds->raise();
@@ -609,8 +613,8 @@ void MainWindow::applyPractice()
 
 void MainWindow::reportUnreadablePicture(const QString& error)
 {
-    showMessage(QStringLiteral("Tanvaro cannot start: a picture it needs is missing or cannot be "
-                               "read.\r\n\r\n%1\r\n\r\nReinstalling the game puts it back.")
+    showMessage(tr("Tanvaro cannot start: a picture it needs is missing or cannot be "
+                   "read.\r\n\r\n%1\r\n\r\nReinstalling the game puts it back.")
                     .arg(error));
 }
 
@@ -707,31 +711,31 @@ QString MainWindow::describe(const Picture& picture)
 {
     switch (picture.role) {
     case PictureRole::None:
-        return QStringLiteral("empty card place");
+        return tr("empty card place");
     case PictureRole::Card:
     case PictureRole::SmallCard:
         if (picture.deckValue < 0 || picture.deckValue >= cCard::deckSize)
-            return QStringLiteral("card");
-        return QString::fromStdString(cTableNarrator::cardName(cardFromDeckValue(picture.deckValue)));
-    case PictureRole::Back: return QStringLiteral("face-down card");
-    case PictureRole::Win: return QStringLiteral("Win");
-    case PictureRole::Lose: return QStringLiteral("Lose");
-    case PictureRole::Push: return QStringLiteral("Push");
-    case PictureRole::Blackjack: return QStringLiteral("Blackjack");
-    case PictureRole::NoBlackjack: return QStringLiteral("No blackjack");
-    case PictureRole::Surrender: return QStringLiteral("Surrender");
-    case PictureRole::Busted: return QStringLiteral("Busted");
-    case PictureRole::Bonus678: return QStringLiteral("Bonus: 6-7-8");
-    case PictureRole::Bonus678Spades: return QStringLiteral("Bonus: 6-7-8 of spades");
-    case PictureRole::Bonus678Suited: return QStringLiteral("Bonus: suited 6-7-8");
-    case PictureRole::Bonus777: return QStringLiteral("Bonus: 7-7-7");
-    case PictureRole::Bonus777Spades: return QStringLiteral("Bonus: 7-7-7 of spades");
-    case PictureRole::Bonus777Suited: return QStringLiteral("Bonus: suited 7-7-7");
+            return tr("card");
+        return cTableNarrator::cardName(cardFromDeckValue(picture.deckValue));
+    case PictureRole::Back: return tr("face-down card");
+    case PictureRole::Win: return tr("Win");
+    case PictureRole::Lose: return tr("Lose");
+    case PictureRole::Push: return tr("Push");
+    case PictureRole::Blackjack: return tr("Blackjack");
+    case PictureRole::NoBlackjack: return tr("No blackjack");
+    case PictureRole::Surrender: return tr("Surrender");
+    case PictureRole::Busted: return tr("Busted");
+    case PictureRole::Bonus678: return tr("Bonus: 6-7-8");
+    case PictureRole::Bonus678Spades: return tr("Bonus: 6-7-8 of spades");
+    case PictureRole::Bonus678Suited: return tr("Bonus: suited 6-7-8");
+    case PictureRole::Bonus777: return tr("Bonus: 7-7-7");
+    case PictureRole::Bonus777Spades: return tr("Bonus: 7-7-7 of spades");
+    case PictureRole::Bonus777Suited: return tr("Bonus: suited 7-7-7");
     case PictureRole::Bonus7sVs7:
-        return QStringLiteral("Bonus: suited 7-7-7 against the dealer's seven");
-    case PictureRole::Bonus5Card21: return QStringLiteral("Bonus: five-card 21");
-    case PictureRole::Bonus6Card21: return QStringLiteral("Bonus: six-card 21");
-    case PictureRole::Bonus7Card21: return QStringLiteral("Bonus: seven or more card 21");
+        return tr("Bonus: suited 7-7-7 against the dealer's seven");
+    case PictureRole::Bonus5Card21: return tr("Bonus: five-card 21");
+    case PictureRole::Bonus6Card21: return tr("Bonus: six-card 21");
+    case PictureRole::Bonus7Card21: return tr("Bonus: seven or more card 21");
     }
     return {};
 }
@@ -779,10 +783,10 @@ void MainWindow::applySplitFrame(int f)
 {
     const TableControls& c = table->controls();
     cTableFrame* frame = frmSmallHand[f];
-    const QString caption = toQt(c.frmSmallHand[f].caption);
+    const QString caption = cTableWording::shown(c.frmSmallHand[f]);
     frame->setTitle(caption);
-    frame->setAccessibleName(caption.isEmpty() ? QStringLiteral("Split hand %1").arg(f + 1)
-                                               : QStringLiteral("Split hand %1: %2").arg(f + 1).arg(caption));
+    frame->setAccessibleName(caption.isEmpty() ? tr("Split hand %1").arg(f + 1)
+                                               : tr("Split hand %1: %2").arg(f + 1).arg(caption));
     frame->setVisible(c.frmSmallHand[f].visible);
 
     const auto& extras = c.splitPicExtra[f];
@@ -829,7 +833,7 @@ void MainWindow::applyControls()
         if (auto* member = std::get_if<CaptionControl TableControls::*>(&row.driven)) {
             const CaptionControl& control = c.*(*member);
             if (row.kind == WindowLayout::Kind::ShoeFrame) {
-                frmShoe->setTitle(toQt(control.caption));
+                frmShoe->setTitle(cTableWording::shown(control));
                 frmShoe->setVisible(control.visible);
             } else {
                 applyCaption(this->*std::get<QLabel* MainWindow::*>(row.member), control);
@@ -872,7 +876,7 @@ void MainWindow::applyControls()
         }
     }
 
-    const QString speedName = QStringLiteral("Dealer speed: %1").arg(paceName(table->getDealSpeed()));
+    const QString speedName = tr("Dealer speed: %1").arg(paceName(table->getDealSpeed()));
     if (cmdSpeed->accessibleName() != speedName)
         cmdSpeed->setAccessibleName(speedName);
 
@@ -916,7 +920,12 @@ void MainWindow::sleepMs(int milliseconds)
         QThread::msleep(static_cast<unsigned long>(milliseconds));
 }
 
-void MainWindow::messageBox(const std::string& text)
+void MainWindow::messageBox(const char* wording, const std::vector<std::string>& arguments)
+{
+    messageBox(cTableWording::message(wording, arguments));
+}
+
+void MainWindow::messageBox(const QString& text)
 {
     // A message from inside a handler is about the table as it now stands: show that behind it,
     // and let no key pressed during the dealer's drawing dismiss it unread.
@@ -924,7 +933,7 @@ void MainWindow::messageBox(const std::string& text)
     if (std::exchange(heldTheThread, false))
         inputFence->closeNow();
     dialogShown = true;
-    showMessage(toQt(text));
+    showMessage(text);
 }
 
 bool MainWindow::showResetBalanceDialog()
@@ -1034,12 +1043,12 @@ void MainWindow::cmdSpeed_Click()
 
 void MainWindow::tell(cTableNarrator::Action action)
 {
-    speak(QString::fromStdString(narrator.afterAction(action, table->engine())));
+    speak(narrator.afterAction(action, table->engine()));
 }
 
 void MainWindow::readTable()
 {
-    speak(QString::fromStdString(narrator.wholeTable(table->engine())));
+    speak(narrator.wholeTable(table->engine()));
 }
 
 void MainWindow::speak(const QString& text)

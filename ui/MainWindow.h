@@ -6,7 +6,7 @@
 #include "table/ITableHost.h"
 #include "table/TableControls.h"
 #include "table/cPracticeDrill.h"
-#include "table/cTableNarrator.h"
+#include "text/cTableNarrator.h"
 
 #include <QPixmap>
 #include <QString>
@@ -95,7 +95,9 @@ public:
     // ITableHost
     void repaintNow() override;
     void sleepMs(int milliseconds) override;
-    void messageBox(const std::string& text) override;
+    void messageBox(const char* wording, const std::vector<std::string>& arguments) override;
+    // A message already in the player's language (the record's, say), shown the same way.
+    void messageBox(const QString& text);
     bool showResetBalanceDialog() override;
     void closeWindow() override;
 

@@ -14,7 +14,7 @@ QString cAccessibleValueBox::shownValue() const
     // Between deals some boxes show only dashes ("--", " - "): nothing to read out.
     const QString shown = static_cast<cValueBox*>(widget())->text().trimmed();
     const bool hasDigit = std::any_of(shown.begin(), shown.end(), [](QChar c) { return c.isDigit(); });
-    return hasDigit ? shown : QStringLiteral("none");
+    return hasDigit ? shown : QCoreApplication::translate("cAccessibleValueBox", "none");
 }
 
 QString cAccessibleValueBox::text(QAccessible::Text t) const

@@ -1,5 +1,7 @@
 #include "cCardManager.h"
 
+#include <QCoreApplication>
+
 #include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -39,14 +41,14 @@ QImage cCardManager::readPicture(const QString& path, int scale, QString* reason
     const QString file = pictureFile(path, scale);
     if (!QFileInfo(file).isFile()) {
         if (reason)
-            *reason = QStringLiteral("file not found");
+            *reason = QCoreApplication::translate("cCardManager", "file not found");
         return {};
     }
     QImageReader reader(file);
     QImage image = reader.read();
     if (image.isNull()) {
         if (reason)
-            *reason = QStringLiteral("not a readable picture (%1)").arg(reader.errorString());
+            *reason = QCoreApplication::translate("cCardManager", "not a readable picture (%1)").arg(reader.errorString());
         return {};
     }
     // Shown at its place's size in window pixels whichever set it comes from.
@@ -76,7 +78,7 @@ bool cCardManager::makePixmaps(const QStringList& paths, std::vector<QImage>& im
         if (picture.isNull()) {
             if (error)
                 *error = describeFailure(paths[i], reasons[i].isEmpty()
-                                                       ? QStringLiteral("the picture could not be converted for display")
+                                                       ? QCoreApplication::translate("cCardManager", "the picture could not be converted for display")
                                                        : reasons[i]);
             if (failedIndex)
                 *failedIndex = i;

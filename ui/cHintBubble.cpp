@@ -111,7 +111,7 @@ void cHintBubble::ask()
     if (!advisor->ready()) {
         waiting = true;
         prepare();
-        present(QStringLiteral("Working it out\u2026"));
+        present(tr("Working it out\u2026"));
         return;
     }
     waiting = false;

@@ -1,5 +1,7 @@
 #include "cTablePainter.h"
 
+#include <QCoreApplication>
+
 #include "text/cPayTableWording.h"
 
 #include <QFont>
@@ -155,13 +157,13 @@ QImage cTablePainter::felt(qreal ratio)
     outline(p, 31, 305, 370, 455);
 
     p.setRenderHint(QPainter::Antialiasing);
-    caption(p, QStringLiteral("DEALER HAS"), 31, 72, 88, 80);
-    caption(p, QStringLiteral("YOU HAVE"), 31, 285, 77, 293);
-    caption(p, QStringLiteral("BET:"), 483, 97, 501, 104);
-    caption(p, QStringLiteral("LAST WIN:"), 455, 117, 501, 125);
-    caption(p, QStringLiteral("BALANCE:"), 456, 138, 501, 146);
-    caption(p, QStringLiteral("PLAY SOUNDS:"), 507, 210, 574, 218);
-    caption(p, QStringLiteral("BET:"), 399, 475, 417, 482);
+    caption(p, QCoreApplication::translate("cTablePainter", "DEALER HAS"), 31, 72, 88, 80);
+    caption(p, QCoreApplication::translate("cTablePainter", "YOU HAVE"), 31, 285, 77, 293);
+    caption(p, QCoreApplication::translate("cTablePainter", "BET:"), 483, 97, 501, 104);
+    caption(p, QCoreApplication::translate("cTablePainter", "LAST WIN:"), 455, 117, 501, 125);
+    caption(p, QCoreApplication::translate("cTablePainter", "BALANCE:"), 456, 138, 501, 146);
+    caption(p, QCoreApplication::translate("cTablePainter", "PLAY SOUNDS:"), 507, 210, 574, 218);
+    caption(p, QCoreApplication::translate("cTablePainter", "BET:"), 399, 475, 417, 482);
     title(p, ratio, QStringLiteral("Tanvaro"), 27, 15, 359, 49);
     p.end();
     image.setDevicePixelRatio(ratio);
@@ -184,7 +186,7 @@ QImage cTablePainter::payTable(qreal ratio)
     head.setBold(true);
     p.setFont(head);
     p.setPen(Qt::white);
-    p.drawText(QRect(0, 0, w, bar), Qt::AlignCenter, QStringLiteral("Bonus Hands"));
+    p.drawText(QRect(0, 0, w, bar), Qt::AlignCenter, QCoreApplication::translate("cTablePainter", "Bonus Hands"));
 
     // Each row is two lines of coloured pieces: the hand, its card ranks in red, and what it
     // returns, right-aligned, with the amounts in blue.

@@ -37,45 +37,45 @@ std::vector<AboutLabel> aboutLabels()
                   sevensAgainstSeven.dealerUpCard == Rank::Seven);
     const auto& prize = sevensAgainstSeven;
     const QString blackjack =
-        QStringLiteral("Blackjack returns %1 \u00d7 bet, but ties a dealer blackjack.")
+        frmAbout::tr("Blackjack returns %1 \u00d7 bet, but ties a dealer blackjack.")
             .arg(timesOf(blackjackReturn));
-    const QString prizes = QStringLiteral("%1 credits on bets of %2-%3, %4 on bets of %5 or more.")
+    const QString prizes = frmAbout::tr("%1 credits on bets of %2-%3, %4 on bets of %5 or more.")
                                .arg(prize.smallPrize)
                                .arg(minBet)
                                .arg(prize.largePrizeFromBet - betStep)
                                .arg(prize.largePrize)
                                .arg(prize.largePrizeFromBet);
     const QString betButtons =
-        QStringLiteral("+ + / -- -- - Raise or lower your bet by %1").arg(betStep);
+        frmAbout::tr("+ + / -- -- - Raise or lower your bet by %1").arg(betStep);
     return {
         {"Label6", {24, 48, 169, 33}, "Tanvaro!", AboutLabel::Title},
         {"Label8", {112, 80, 120, 25}, QStringLiteral("v " TANVARO_VERSION), AboutLabel::Version},
         {"Label21", {32, 104, 120, 17}, QStringLiteral(TANVARO_RELEASE_MONTH), AboutLabel::Default},
-        {"Label3", {8, 136, 217, 25}, "What's different in Tanvaro:", AboutLabel::Heading},
-        {"Label23", {16, 160, 145, 17}, "There are no 10s in the deck!", AboutLabel::Default},
-        {"Label22", {16, 176, 209, 17}, "A player's 21 never loses.", AboutLabel::Default},
+        {"Label3", {8, 136, 217, 25}, frmAbout::tr("What's different in Tanvaro:"), AboutLabel::Heading},
+        {"Label23", {16, 160, 145, 17}, frmAbout::tr("There are no 10s in the deck!"), AboutLabel::Default},
+        {"Label22", {16, 176, 209, 17}, frmAbout::tr("A player's 21 never loses."), AboutLabel::Default},
         {"Label20", {16, 192, 257, 17}, blackjack, AboutLabel::Default},
-        {"Label19", {16, 208, 209, 17}, "Player may double on any number of cards.",
+        {"Label19", {16, 208, 209, 17}, frmAbout::tr("Player may double on any number of cards."),
          AboutLabel::Default},
-        {"Label5", {16, 224, 249, 17}, "Player may hit and double down after splitting aces",
+        {"Label5", {16, 224, 249, 17}, frmAbout::tr("Player may hit and double down after splitting aces"),
          AboutLabel::Default},
-        {"Label4", {16, 240, 297, 17}, "Bonus hands, paid in place of the win!  (see Rules\u2026)",
+        {"Label4", {16, 240, 297, 17}, frmAbout::tr("Bonus hands, paid in place of the win!  (see Rules\u2026)"),
          AboutLabel::Default},
-        {"Label24", {16, 256, 297, 17}, "Suited 7-7-7 (not spades) vs a dealer's seven up returns",
+        {"Label24", {16, 256, 297, 17}, frmAbout::tr("Suited 7-7-7 (not spades) vs a dealer's seven up returns"),
          AboutLabel::Default},
         {"Label25", {24, 272, 273, 17}, prizes, AboutLabel::Default},
-        {"Label14", {48, 296, 161, 25}, "Dealer Hits Soft 17!", AboutLabel::Teal},
-        {"Label13", {8, 328, 169, 25}, "Basic Button Functions:", AboutLabel::Heading},
+        {"Label14", {48, 296, 161, 25}, frmAbout::tr("Dealer Hits Soft 17!"), AboutLabel::Teal},
+        {"Label13", {8, 328, 169, 25}, frmAbout::tr("Basic Button Functions:"), AboutLabel::Heading},
         {"Label9", {24, 352, 209, 17}, betButtons, AboutLabel::Default},
-        {"Label11", {24, 368, 337, 17}, "Hit - The current hand gets another card",
+        {"Label11", {24, 368, 337, 17}, frmAbout::tr("Hit - The current hand gets another card"),
          AboutLabel::Default},
-        {"Label1", {24, 384, 289, 17}, "Stand - Stop adding cards to the current hand",
+        {"Label1", {24, 384, 289, 17}, frmAbout::tr("Stand - Stop adding cards to the current hand"),
          AboutLabel::Default},
-        {"Label10", {24, 400, 289, 17}, "Surrender - Take back half your bet and forfeit the hand",
+        {"Label10", {24, 400, 289, 17}, frmAbout::tr("Surrender - Take back half your bet and forfeit the hand"),
          AboutLabel::Default},
         {"Label7", {24, 416, 329, 17},
-         "Double Down - Double your bet, and add only ONE card to the hand", AboutLabel::Default},
-        {"Label12", {24, 432, 289, 17}, "Click on the CASH OUT button to save the game and Quit",
+         frmAbout::tr("Double Down - Double your bet, and add only ONE card to the hand"), AboutLabel::Default},
+        {"Label12", {24, 432, 289, 17}, frmAbout::tr("Click on the CASH OUT button to save the game and Quit"),
          AboutLabel::Default},
     };
 }
@@ -85,7 +85,7 @@ std::vector<AboutLabel> aboutLabels()
 frmAbout::frmAbout(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("frmAbout"));
-    setWindowTitle(QStringLiteral("About"));
+    setWindowTitle(tr("About"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
                    Qt::MSWindowsFixedSizeDialogHint);
@@ -99,7 +99,7 @@ frmAbout::frmAbout(QWidget* parent) : QDialog(parent)
     setPalette(pal);
 
     // The button first, so it holds the focus when the window opens.
-    cmdClose = new QPushButton(QStringLiteral("&OK"), this);
+    cmdClose = new QPushButton(tr("&OK"), this);
     cmdClose->setObjectName(QStringLiteral("cmdClose"));
     cmdClose->setGeometry(304, 592, 73, 29);
     cmdClose->setDefault(true);
@@ -107,7 +107,7 @@ frmAbout::frmAbout(QWidget* parent) : QDialog(parent)
     connect(cmdClose, &QPushButton::clicked, this, &frmAbout::cmdClose_Click);
 
     // After OK in the tab order, and never the default: Enter still closes the window.
-    cmdRules = new QPushButton(QStringLiteral("&Rules\u2026"), this);
+    cmdRules = new QPushButton(tr("&Rules\u2026"), this);
     cmdRules->setObjectName(QStringLiteral("cmdRules"));
     cmdRules->setGeometry(224, 592, 73, 29);
     cmdRules->setAutoDefault(false);

@@ -8,22 +8,33 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-const QString frmResetBalance::notANumberMessage = QStringLiteral("Um... try entering a number!");
-const QString frmResetBalance::negativeMessage =
-    QStringLiteral("     Think positive!     \r\n\r\nStart with a positive number!");
-const QString frmResetBalance::tooLargeMessage =
-    QStringLiteral("That is more than the table can hold!\r\n\r\n"
-                   "Enter a balance of %1 or less.")
+QString frmResetBalance::notANumberMessage()
+{
+    return tr("Um... try entering a number!");
+}
+
+QString frmResetBalance::negativeMessage()
+{
+    return tr("     Think positive!     \r\n\r\nStart with a positive number!");
+}
+
+QString frmResetBalance::tooLargeMessage()
+{
+    return tr("That is more than the table can hold!\r\n\r\nEnter a balance of %1 or less.")
         .arg(cBalanceEntry::largest);
-const QString frmResetBalance::notSavedMessage =
-    QStringLiteral("Your new balance could not be saved.\r\n\r\n"
-                   "Check that your settings folder can be written to, then try again.");
+}
+
+QString frmResetBalance::notSavedMessage()
+{
+    return tr("Your new balance could not be saved.\r\n\r\n"
+              "Check that your settings folder can be written to, then try again.");
+}
 
 frmResetBalance::frmResetBalance(ISettingsStore& store, MessageFn message, QWidget* parent)
     : QDialog(parent), store(store), message(std::move(message))
 {
     setObjectName(QStringLiteral("frmResetBalance"));
-    setWindowTitle(QStringLiteral("Reset Balance"));
+    setWindowTitle(tr("Reset Balance"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
                    Qt::MSWindowsFixedSizeDialogHint);
@@ -38,21 +49,21 @@ frmResetBalance::frmResetBalance(ISettingsStore& store, MessageFn message, QWidg
     pal.setColor(QPalette::WindowText, cWindowLook::dialogText());
     setPalette(pal);
 
-    Label1 = new QLabel(QStringLiteral("Enter your new balance:"), this);
+    Label1 = new QLabel(tr("Enter your new balance:"), this);
     Label1->setObjectName(QStringLiteral("Label1"));
     Label1->setGeometry(23, 16, 129, 17);
 
     txtCreds = new QLineEdit(this);
     txtCreds->setObjectName(QStringLiteral("txtCreds"));
     txtCreds->setGeometry(79, 40, 73, 19);
-    txtCreds->setAccessibleName(QStringLiteral("New balance"));
+    txtCreds->setAccessibleName(tr("New balance"));
 
-    cmdOK = new QPushButton(QStringLiteral("&OK"), this);
+    cmdOK = new QPushButton(tr("&OK"), this);
     cmdOK->setObjectName(QStringLiteral("cmdOK"));
     cmdOK->setGeometry(120, 80, 57, 25);
     cmdOK->setDefault(true);
 
-    cmdCancel = new QPushButton(QStringLiteral("&Cancel"), this);
+    cmdCancel = new QPushButton(tr("&Cancel"), this);
     cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
     cmdCancel->setGeometry(8, 80, 57, 25);
     // OK is the default only while no other button has the focus: Enter presses the focused
@@ -72,13 +83,13 @@ void frmResetBalance::cmdOK_Click()
     const auto entry = cBalanceEntry::parse(txtCreds->text().toStdString());
     switch (entry.verdict) {
     case cBalanceEntry::Verdict::NotANumber:
-        message(notANumberMessage);
+        message(notANumberMessage());
         return;
     case cBalanceEntry::Verdict::Negative:
-        message(negativeMessage);
+        message(negativeMessage());
         return;
     case cBalanceEntry::Verdict::TooLarge:
-        message(tooLargeMessage);
+        message(tooLargeMessage());
         return;
     case cBalanceEntry::Verdict::Accepted:
         break;
@@ -86,7 +97,7 @@ void frmResetBalance::cmdOK_Click()
     // The table reads the new balance back from the store, so a failed write must not close the
     // dialog as if it had worked.
     if (!store.writeBalance(entry.value)) {
-        message(notSavedMessage);
+        message(notSavedMessage());
         return;
     }
     m_reallyReset = true;

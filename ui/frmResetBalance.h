@@ -22,10 +22,10 @@ public:
     // True once a new balance was accepted and stored.
     bool m_reallyReset = false;
 
-    static const QString notANumberMessage;
-    static const QString negativeMessage;
-    static const QString tooLargeMessage;
-    static const QString notSavedMessage;
+    static QString notANumberMessage();
+    static QString negativeMessage();
+    static QString tooLargeMessage();
+    static QString notSavedMessage();
 
     QLabel* Label1;
     QLineEdit* txtCreds;

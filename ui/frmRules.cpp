@@ -9,7 +9,7 @@
 frmRules::frmRules(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("frmRules"));
-    setWindowTitle(QStringLiteral("Rules"));
+    setWindowTitle(tr("Rules"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
                    Qt::MSWindowsFixedSizeDialogHint);
@@ -30,7 +30,7 @@ frmRules::frmRules(QWidget* parent) : QDialog(parent)
     // it, and a screen reader starts reading at its first line.
     txtRules = new QTextBrowser(this);
     txtRules->setObjectName(QStringLiteral("txtRules"));
-    txtRules->setAccessibleName(QStringLiteral("Rules"));
+    txtRules->setAccessibleName(tr("Rules"));
     txtRules->setGeometry(8, 8, 544, 545);
     txtRules->setFont(cWindowLook::rulesFont());
     txtRules->document()->setDefaultFont(cWindowLook::rulesFont());
@@ -41,7 +41,7 @@ frmRules::frmRules(QWidget* parent) : QDialog(parent)
     txtRules->setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
     txtRules->setHtml(cRulebookFormat::html());
 
-    cmdClose = new QPushButton(QStringLiteral("&OK"), this);
+    cmdClose = new QPushButton(tr("&OK"), this);
     cmdClose->setObjectName(QStringLiteral("cmdClose"));
     cmdClose->setGeometry(479, 563, 73, 29);
     cmdClose->setDefault(true);

@@ -29,7 +29,11 @@
 
 namespace {
 
-const QString columnTitles[2] = {QStringLiteral("This session"), QStringLiteral("All time")};
+// The two columns' headings, in the player's language.
+QString columnTitle(int column)
+{
+    return column == 0 ? frmStatistics::tr("This session") : frmStatistics::tr("All time");
+}
 
 // A chart of more points than this is thinned to the lowest and highest of each stretch, which
 // is all a line of a few hundred pixels can show.
@@ -53,7 +57,7 @@ frmStatistics::frmStatistics(IDealHistory& history, MessageFn message, QWidget* 
     : QDialog(parent), history(history), message(std::move(message))
 {
     setObjectName(QStringLiteral("frmStatistics"));
-    setWindowTitle(QStringLiteral("Statistics"));
+    setWindowTitle(tr("Statistics"));
     setModal(true);
     setFont(cWindowLook::defaultFont());
     confirm = [this](const QString& question) {
@@ -62,9 +66,9 @@ frmStatistics::frmStatistics(IDealHistory& history, MessageFn message, QWidget* 
                QMessageBox::Yes;
     };
     saveAs = [this] {
-        return QFileDialog::getSaveFileName(this, QStringLiteral("Export"),
+        return QFileDialog::getSaveFileName(this, tr("Export"),
                                             QDir::home().filePath(QStringLiteral("tanvaro-history.csv")),
-                                            QStringLiteral("CSV files (*.csv)"));
+                                            tr("CSV files (*.csv)"));
     };
 
     auto* column = new QVBoxLayout(this);
@@ -106,7 +110,7 @@ frmStatistics::frmStatistics(IDealHistory& history, MessageFn message, QWidget* 
     chart->setRenderHint(QPainter::Antialiasing);
     chart->setMinimumSize(360, 260);
     chart->setFocusPolicy(Qt::TabFocus);
-    chart->setAccessibleName(QStringLiteral("Balance after each deal"));
+    chart->setAccessibleName(tr("Balance after each deal"));
     body->addWidget(chart, 1);
 
     // The decisions that gave up the most, of the column chosen as the figures have them.
@@ -114,7 +118,7 @@ frmStatistics::frmStatistics(IDealHistory& history, MessageFn message, QWidget* 
     auto* lblCostliestTitle = new QLabel(tr("Costliest decisions of"), this);
     cboCostliest = new QComboBox(this);
     cboCostliest->setObjectName(QStringLiteral("cboCostliest"));
-    cboCostliest->addItems({columnTitles[0], columnTitles[1]});
+    cboCostliest->addItems({columnTitle(0), columnTitle(1)});
     cboCostliest->setCurrentIndex(1);
     cboCostliest->setAccessibleName(tr("Costliest decisions of"));
     lblCostliestTitle->setBuddy(cboCostliest);
@@ -142,11 +146,11 @@ frmStatistics::frmStatistics(IDealHistory& history, MessageFn message, QWidget* 
     connect(cboCostliest, &QComboBox::currentIndexChanged, this, [this] { showCostliest(); });
 
     auto* buttons = new QHBoxLayout;
-    cmdResetStatistics = new QPushButton(QStringLiteral("&Reset statistics…"), this);
+    cmdResetStatistics = new QPushButton(tr("&Reset statistics…"), this);
     cmdResetStatistics->setObjectName(QStringLiteral("cmdResetStatistics"));
-    cmdExport = new QPushButton(QStringLiteral("&Export…"), this);
+    cmdExport = new QPushButton(tr("&Export…"), this);
     cmdExport->setObjectName(QStringLiteral("cmdExport"));
-    cmdClose = new QPushButton(QStringLiteral("&Close"), this);
+    cmdClose = new QPushButton(tr("&Close"), this);
     cmdClose->setObjectName(QStringLiteral("cmdClose"));
     cmdClose->setDefault(true);
     cmdDealAgain = new QPushButton(tr("&Deal again"), this);
@@ -243,31 +247,31 @@ void frmStatistics::setFigure(const QString& row, int column, const QString& val
 {
     QLabel* label = labelFor(row, column);
     label->setText(value);
-    label->setAccessibleName(QStringLiteral("%1, %2: %3").arg(row, columnTitles[column].toLower(), value));
+    label->setAccessibleName(QStringLiteral("%1, %2: %3").arg(row, columnTitle(column).toLower(), value));
 }
 
 void frmStatistics::showTally(const cRecordTally& t, int column)
 {
     const auto& c = t.counts;
     const auto count = [](long n) { return QString::number(n); };
-    setFigure(QStringLiteral("Deals played"), column, count(t.deals));
-    setFigure(QStringLiteral("Won"), column, count(c.won));
-    setFigure(QStringLiteral("Pushed"), column, count(c.pushed));
-    setFigure(QStringLiteral("Lost"), column, count(c.lost));
-    setFigure(QStringLiteral("Surrendered"), column, count(c.surrendered));
-    setFigure(QStringLiteral("Blackjacks"), column, count(c.blackjacks));
-    setFigure(QStringLiteral("Bonus hands"), column, count(c.bonusHands));
+    setFigure(tr("Deals played"), column, count(t.deals));
+    setFigure(tr("Won"), column, count(c.won));
+    setFigure(tr("Pushed"), column, count(c.pushed));
+    setFigure(tr("Lost"), column, count(c.lost));
+    setFigure(tr("Surrendered"), column, count(c.surrendered));
+    setFigure(tr("Blackjacks"), column, count(c.blackjacks));
+    setFigure(tr("Bonus hands"), column, count(c.bonusHands));
     // A row for each bonus kind that came, in either column.
     for (int row = 0; row < cRecordTally::bonusRows; ++row) {
         if (shown.allTime.counts.bonus[row] == 0 && shown.session.counts.bonus[row] == 0)
             continue;
         const auto name = cRecordTally::bonusRowName(row);
-        setFigure(QStringLiteral("  ") + QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())),
+        setFigure(tr("  ") + QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())),
                   column, count(c.bonus[row]));
     }
-    setFigure(QStringLiteral("Credits staked"), column, count(t.staked));
-    setFigure(QStringLiteral("Credits returned"), column, count(t.returned));
-    setFigure(QStringLiteral("Net"), column, count(t.net()));
+    setFigure(tr("Credits staked"), column, count(t.staked));
+    setFigure(tr("Credits returned"), column, count(t.returned));
+    setFigure(tr("Net"), column, count(t.net()));
     const cLuckFigures luck = cLuckFigures::of(t, betFigures.get());
     setFigure(tr("Credits bet"), column, count(luck.creditsBet));
     setFigure(tr("Return per credit bet"), column,
@@ -276,13 +280,13 @@ void frmStatistics::showTally(const cRecordTally& t, int column)
     setFigure(tr("Expected return, best play"), column,
               best ? QString::number(best->expectedReturn, 'f', 3) : nothingYet());
     setFigure(tr("Expected net, best play"), column, best ? credits(best->expectedNet) : nothingYet());
-    setFigure(QStringLiteral("Best-play decisions"), column,
+    setFigure(tr("Best-play decisions"), column,
               c.decisions > 0 ? QStringLiteral("%1 of %2, %3")
                                     .arg(c.bestDecisions)
                                     .arg(c.decisions)
                                     .arg(percent(double(c.bestDecisions) / double(c.decisions)))
                               : nothingYet());
-    setFigure(QStringLiteral("Credits given up by other plays"), column,
+    setFigure(tr("Credits given up by other plays"), column,
               c.decisions > 0 ? credits(c.givenUp) : nothingYet());
     setFigure(tr("Luck"), column, best ? credits(best->luck) : nothingYet());
     setFigure(tr("Typical luck"), column,
@@ -314,20 +318,20 @@ void frmStatistics::refresh()
     switch (shown.keeping) {
     case IDealHistory::Keeping::Kept: lblKeeping->hide(); break;
     case IDealHistory::Keeping::SessionOnly:
-        lblKeeping->setText(QStringLiteral("Your record cannot be written: All time shows this session only."));
+        lblKeeping->setText(tr("Your record cannot be written: All time shows this session only."));
         lblKeeping->show();
         break;
     case IDealHistory::Keeping::ReadOnly:
-        lblKeeping->setText(QStringLiteral("This record was written by a newer version of Tanvaro: it is shown, but "
+        lblKeeping->setText(tr("This record was written by a newer version of Tanvaro: it is shown, but "
                                            "this session's deals are not added to it."));
         lblKeeping->show();
         break;
     }
-    if (grid->rowCount() <= 1 && !rowLabels.count(QStringLiteral("Deals played"))) {
+    if (grid->rowCount() <= 1 && !rowLabels.count(tr("Deals played"))) {
         auto* blank = new QLabel(this);
         grid->addWidget(blank, 0, 0);
         for (int column = 0; column < 2; ++column) {
-            auto* heading = new QLabel(columnTitles[column], this);
+            auto* heading = new QLabel(columnTitle(column), this);
             heading->setObjectName(QStringLiteral("lblColumn"));
             QFont bold = heading->font();
             bold.setBold(true);
@@ -345,7 +349,7 @@ void frmStatistics::refresh()
     for (int column = 0; column < 2; ++column) {
         const QString words = sentence(column == 0 ? shown.session : shown.allTime);
         if (!words.isEmpty())
-            sentences << QStringLiteral("%1: %2").arg(columnTitles[column], words);
+            sentences << QStringLiteral("%1: %2").arg(columnTitle(column), words);
     }
     lblInWords->setText(sentences.join(QLatin1Char('\n')));
     lblInWords->setVisible(!sentences.isEmpty());
@@ -467,11 +471,11 @@ void frmStatistics::showChart(const std::vector<IDealHistory::BalancePoint>& bal
     series->replace(points);
     model->addSeries(series);
     auto* x = new QValueAxis;
-    x->setTitleText(QStringLiteral("Deals"));
+    x->setTitleText(tr("Deals"));
     x->setLabelFormat(QStringLiteral("%d"));
     x->setRange(1, std::max<double>(2, double(n)));
     auto* y = new QValueAxis;
-    y->setTitleText(QStringLiteral("Balance"));
+    y->setTitleText(tr("Balance"));
     y->setLabelFormat(QStringLiteral("%d"));
     if (n > 0) {
         const auto [lo, hi] = std::minmax_element(balances.begin(), balances.end(),
@@ -479,7 +483,7 @@ void frmStatistics::showChart(const std::vector<IDealHistory::BalancePoint>& bal
         const double pad = std::max(10.0, (hi->balance - lo->balance) * 0.05);
         y->setRange(lo->balance - pad, hi->balance + pad);
         chart->setAccessibleDescription(
-            QStringLiteral("Balance after each of %1 deals and resets: first %2, last %3, lowest %4, highest %5.")
+            tr("Balance after each of %1 deals and resets: first %2, last %3, lowest %4, highest %5.")
                 .arg(n)
                 .arg(balances.front().balance)
                 .arg(balances.back().balance)
@@ -487,7 +491,7 @@ void frmStatistics::showChart(const std::vector<IDealHistory::BalancePoint>& bal
                 .arg(hi->balance));
     } else {
         y->setRange(0, 1000);
-        chart->setAccessibleDescription(QStringLiteral("No deals recorded yet."));
+        chart->setAccessibleDescription(tr("No deals recorded yet."));
     }
     model->addAxis(x, Qt::AlignBottom);
     model->addAxis(y, Qt::AlignLeft);
@@ -498,14 +502,14 @@ void frmStatistics::showChart(const std::vector<IDealHistory::BalancePoint>& bal
 void frmStatistics::cmdReset_Click()
 {
     const QString question =
-        QStringLiteral("Reset statistics?\n\nEvery recorded deal (%1 in all) and the balance chart will be "
+        tr("Reset statistics?\n\nEvery recorded deal (%1 in all) and the balance chart will be "
                        "deleted for good. Your balance stays as it is.")
             .arg(shown.allTime.deals);
     if (!confirm(question))
         return;
     std::string error;
     if (!history.clear(error))
-        message(QStringLiteral("The statistics could not be reset.\n\n%1").arg(QString::fromStdString(error)));
+        message(tr("The statistics could not be reset.\n\n%1").arg(QString::fromStdString(error)));
     refresh();
 }
 
@@ -516,6 +520,6 @@ void frmStatistics::cmdExport_Click()
         return;
     std::string error;
     if (!history.exportCsv(path.toStdString(), error))
-        message(QStringLiteral("The record could not be exported to %1.\n\n%2")
+        message(tr("The record could not be exported to %1.\n\n%2")
                     .arg(QDir::toNativeSeparators(path), QString::fromStdString(error)));
 }

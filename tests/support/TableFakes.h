@@ -21,7 +21,17 @@ public:
             onRepaint();
     }
     void sleepMs(int milliseconds) override { sleeps.push_back(milliseconds); }
-    void messageBox(const std::string& text) override { messages.push_back(text); }
+    // The message as an English-speaking player reads it.
+    void messageBox(const char* wording, const std::vector<std::string>& arguments) override
+    {
+        std::string text = wording;
+        for (size_t i = arguments.size(); i-- > 0;) {
+            const std::string mark = "%" + std::to_string(i + 1);
+            for (size_t at = 0; (at = text.find(mark, at)) != std::string::npos; at += arguments[i].size())
+                text.replace(at, mark.size(), arguments[i]);
+        }
+        messages.push_back(text);
+    }
     bool showResetBalanceDialog() override
     {
         ++resetDialogs;

@@ -13,7 +13,7 @@ namespace {
 struct DialogCase {
     const char* typed;
     std::optional<int16_t> stored; // what OK stores; none when the dialog must stay open
-    const QString* message;        // the message shown, or null
+    QString (*message)();          // the message shown, or null
 };
 
 void PrintTo(const DialogCase& c, std::ostream* os)
@@ -50,7 +50,7 @@ TEST_P(ResetBalanceDialog, OkStoresOrExplains)
         EXPECT_FALSE(dialog.isVisible());
     } else {
         ASSERT_EQ(messages.size(), 1);
-        EXPECT_EQ(messages[0], *c.message);
+        EXPECT_EQ(messages[0], c.message());
         EXPECT_TRUE(store.writes.empty());
         EXPECT_FALSE(dialog.m_reallyReset);
         EXPECT_TRUE(dialog.isVisible());
@@ -77,9 +77,9 @@ class ResetBalanceDialogBehaviour : public ::testing::Test, protected DialogColl
 
 TEST_F(ResetBalanceDialogBehaviour, MessagesAreExact)
 {
-    EXPECT_EQ(frmResetBalance::negativeMessage,
+    EXPECT_EQ(frmResetBalance::negativeMessage(),
               QStringLiteral("     Think positive!     \r\n\r\nStart with a positive number!"));
-    EXPECT_EQ(frmResetBalance::notANumberMessage, QStringLiteral("Um... try entering a number!"));
+    EXPECT_EQ(frmResetBalance::notANumberMessage(), QStringLiteral("Um... try entering a number!"));
 }
 
 TEST_F(ResetBalanceDialogBehaviour, LayoutAndFocus)
@@ -192,7 +192,7 @@ TEST_F(ResetBalanceDialogBehaviour, FailedWriteKeepsTheDialogOpen)
     QTest::keyClicks(dialog.txtCreds, QStringLiteral("250"));
     QTest::mouseClick(dialog.cmdOK, Qt::LeftButton);
     ASSERT_EQ(messages.size(), 1);
-    EXPECT_EQ(messages[0], frmResetBalance::notSavedMessage);
+    EXPECT_EQ(messages[0], frmResetBalance::notSavedMessage());
     EXPECT_TRUE(messages[0].contains(QStringLiteral("could not be saved")));
     EXPECT_FALSE(dialog.m_reallyReset);
     EXPECT_TRUE(dialog.isVisible());

@@ -1,6 +1,6 @@
 #include "TableFixture.h"
 
-#include "table/cTableNarrator.h"
+#include "text/cTableNarrator.h"
 
 #include <string>
 #include <vector>
@@ -33,7 +33,7 @@ struct ToldTable : StackedTable {
         case Action::BetDown: table.cmdBetDown_Click(); break;
         case Action::Reset: table.cmdReset_Click(); break;
         }
-        return narrator.afterAction(action, table.engine());
+        return narrator.afterAction(action, table.engine()).toStdString();
     }
 };
 

@@ -1,10 +1,12 @@
 #pragma once
 
-#include "cDealEngine.h"
+#include "table/cDealEngine.h"
+
+#include <QCoreApplication>
+#include <QString>
+#include <QStringList>
 
 #include <cstdint>
-#include <string>
-#include <string_view>
 #include <vector>
 
 // The table in words, for players who listen rather than look: after each action one short
@@ -13,6 +15,8 @@
 // whole table. It reads the deal engine's events of the last operation and its state; it shows
 // nothing and knows no widget.
 class cTableNarrator {
+    Q_DECLARE_TR_FUNCTIONS(cTableNarrator)
+
 public:
     enum class Action : uint8_t {
         Play,
@@ -31,19 +35,19 @@ public:
     void observe(const cDealEngine& deal);
     // What `action` just changed at `deal`'s table, as one sentence; empty when it changed nothing
     // (a bet button at its limit, a deal the balance could not pay for).
-    std::string afterAction(Action action, const cDealEngine& deal);
+    QString afterAction(Action action, const cDealEngine& deal);
     // The whole table: the dealer's up card, the hand in play and its total, the hands finished
     // and waiting, the bet, the balance and what is on offer.
-    std::string wholeTable(const cDealEngine& deal) const;
+    QString wholeTable(const cDealEngine& deal) const;
 
     // "Ace of spades", "Seven of hearts".
-    static std::string cardName(const cCard& card);
+    static QString cardName(const cCard& card);
     // "suited 6-7-8", "five-card 21": a bonus hand as it is said; empty for None.
-    static std::string_view bonusName(TableRules::BonusKind kind);
+    static QString bonusName(TableRules::BonusKind kind);
 
 private:
-    std::string describeEvents(const cDealEngine& deal, bool dealStarted);
-    std::string newOffers(const Offers& now) const;
+    QString describeEvents(const cDealEngine& deal, bool dealStarted);
+    QString newOffers(const Offers& now) const;
 
     int cardsSeen = -1; // cards left in the shoe after the last action told
     int16_t betSeen = -1;
