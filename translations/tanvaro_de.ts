@@ -33,7 +33,11 @@
 %1<byte value="xd"/>
 <byte value="xd"/>
 Reinstalling the game puts it back.</source>
-        <translation>Tanvaro kann nicht starten: Ein benötigtes Bild fehlt oder ist nicht lesbar.</translation>
+        <translation>Tanvaro kann nicht starten: Ein benötigtes Bild fehlt oder ist nicht lesbar.<byte value="xd"/>
+<byte value="xd"/>
+%1<byte value="xd"/>
+<byte value="xd"/>
+Eine Neuinstallation des Spiels bringt es zurück.</translation>
     </message>
     <message>
         <source>empty card place</source>
@@ -126,6 +130,10 @@ Reinstalling the game puts it back.</source>
     <message>
         <source>Dealer speed: %1</source>
         <translation>Tempo der Bank: %1</translation>
+    </message>
+    <message>
+        <source>&amp;Leave practice</source>
+        <translation>Übung ver&amp;lassen</translation>
     </message>
 </context>
 <context>
@@ -380,6 +388,109 @@ Sie wurde als %2 aufbewahrt, und eine neue Aufzeichnung wurde begonnen.</transla
     <message>
         <source>Working it out…</source>
         <translation>Wird berechnet…</translation>
+    </message>
+</context>
+<context>
+    <name>cPracticeWording</name>
+    <message>
+        <source>Hit</source>
+        <translation>Karte</translation>
+    </message>
+    <message>
+        <source>Stand</source>
+        <translation>Halten</translation>
+    </message>
+    <message>
+        <source>Double Down</source>
+        <translation>Verdoppeln</translation>
+    </message>
+    <message>
+        <source>Split</source>
+        <translation>Teilen</translation>
+    </message>
+    <message>
+        <source>Insurance</source>
+        <translation>Versicherung</translation>
+    </message>
+    <message>
+        <source>Surrender</source>
+        <translation>Aufgeben</translation>
+    </message>
+    <message>
+        <source>No insurance</source>
+        <translation>Keine Versicherung</translation>
+    </message>
+    <message>
+        <source>not recorded</source>
+        <translation>nicht erfasst</translation>
+    </message>
+    <message>
+        <source>My costliest positions</source>
+        <translation>Meine teuersten Situationen</translation>
+    </message>
+    <message>
+        <source>Hard 12 to 16 against 2 to 6</source>
+        <translation>Harte 12 bis 16 gegen 2 bis 6</translation>
+    </message>
+    <message>
+        <source>Soft hands</source>
+        <translation>Weiche Hände</translation>
+    </message>
+    <message>
+        <source>Pairs</source>
+        <translation>Paare</translation>
+    </message>
+    <message>
+        <source>Surrender spots</source>
+        <translation>Gelegenheiten zum Aufgeben</translation>
+    </message>
+    <message>
+        <source>Where these rules part from the familiar chart</source>
+        <translation>Wo diese Regeln von der bekannten Tabelle abweichen</translation>
+    </message>
+    <message>
+        <source>A deal dealt again</source>
+        <translation>Eine erneut gegebene Runde</translation>
+    </message>
+    <message>
+        <source>%1, bet %2: %3 against %4, you played %5, best was %6, %7 credits given up</source>
+        <translation>%1, Einsatz %2: %3 gegen %4, gespielt: %5, am besten: %6, %7 Credits verschenkt</translation>
+    </message>
+    <message>
+        <source>This deal was recorded before the game kept each deal&apos;s next cards, so it cannot be dealt again.</source>
+        <translation>Diese Runde wurde aufgezeichnet, bevor das Spiel die nächsten Karten jeder Runde speicherte, daher kann sie nicht erneut gegeben werden.</translation>
+    </message>
+    <message>
+        <source>This deal cannot be dealt again: the record does not hold its cards.</source>
+        <translation>Diese Runde kann nicht erneut gegeben werden: Die Aufzeichnung enthält ihre Karten nicht.</translation>
+    </message>
+    <message>
+        <source>Your costliest decisions cannot be read from the record.</source>
+        <translation>Deine teuersten Entscheidungen können nicht aus der Aufzeichnung gelesen werden.</translation>
+    </message>
+    <message>
+        <source>No decision has given up anything yet.</source>
+        <translation>Noch hat keine Entscheidung etwas verschenkt.</translation>
+    </message>
+    <message>
+        <source>Tanvaro — Practice</source>
+        <translation>Tanvaro — Übung</translation>
+    </message>
+    <message>
+        <source>Practice balance: %1</source>
+        <translation>Übungsguthaben: %1</translation>
+    </message>
+    <message>
+        <source>Practice: %1 of %2 decisions best, %3 credits given up</source>
+        <translation>Übung: %1 von %2 Entscheidungen optimal, %3 Credits verschenkt</translation>
+    </message>
+    <message>
+        <source>Practice over (%1): %2 deals, %3 of %4 decisions best, %5 credits given up, a net of %6.</source>
+        <translation>Übung beendet (%1): %2 Runden, %3 von %4 Entscheidungen optimal, %5 Credits verschenkt, netto %6.</translation>
+    </message>
+    <message>
+        <source>There is nothing to practise in “%1” yet.</source>
+        <translation>In „%1“ gibt es noch nichts zu üben.</translation>
     </message>
 </context>
 <context>
@@ -898,7 +1009,9 @@ Sie wurde als %2 aufbewahrt, und eine neue Aufzeichnung wurde begonnen.</transla
         <source>You don&apos;t have enough credits!  Time to hit the ATM!<byte value="xd"/>
 <byte value="xd"/>
 Please add some funds to your balance.</source>
-        <translation>Du hast nicht genug Credits!  Zeit für den Geldautomaten!</translation>
+        <translation>Du hast nicht genug Credits!  Zeit für den Geldautomaten!<byte value="xd"/>
+<byte value="xd"/>
+Lade dein Guthaben auf.</translation>
     </message>
     <message>
         <source>Your balance is at the table&apos;s limit of %1 credits, so %2 credits of this deal&apos;s return could not be added to it.</source>
@@ -908,7 +1021,9 @@ Please add some funds to your balance.</source>
         <source>Your balance could not be saved, so the game stays open.<byte value="xd"/>
 <byte value="xd"/>
 Check that your settings folder can be written to, then Cash Out again.</source>
-        <translation>Dein Guthaben konnte nicht gespeichert werden, daher bleibt das Spiel geöffnet.</translation>
+        <translation>Dein Guthaben konnte nicht gespeichert werden, daher bleibt das Spiel geöffnet.<byte value="xd"/>
+<byte value="xd"/>
+Prüfe, ob dein Einstellungsordner beschreibbar ist, und zahle dann erneut aus.</translation>
     </message>
 </context>
 <context>
@@ -1376,6 +1491,33 @@ Check that your settings folder can be written to, then Cash Out again.</source>
     </message>
 </context>
 <context>
+    <name>frmPractise</name>
+    <message>
+        <source>Practise</source>
+        <translation>Üben</translation>
+    </message>
+    <message>
+        <source>&amp;What to practise:</source>
+        <translation>Ü&amp;bungsbereich:</translation>
+    </message>
+    <message>
+        <source>What to practise</source>
+        <translation>Übungsbereich</translation>
+    </message>
+    <message>
+        <source>&amp;Deals:</source>
+        <translation>&amp;Runden:</translation>
+    </message>
+    <message>
+        <source>Deals</source>
+        <translation>Runden</translation>
+    </message>
+    <message>
+        <source>&amp;Start</source>
+        <translation>&amp;Starten</translation>
+    </message>
+</context>
+<context>
     <name>frmResetBalance</name>
     <message>
         <source>Um... try entering a number!</source>
@@ -1385,19 +1527,25 @@ Check that your settings folder can be written to, then Cash Out again.</source>
         <source>     Think positive!     <byte value="xd"/>
 <byte value="xd"/>
 Start with a positive number!</source>
-        <translation>     Denk positiv!     </translation>
+        <translation>     Denk positiv!     <byte value="xd"/>
+<byte value="xd"/>
+Beginne mit einer positiven Zahl!</translation>
     </message>
     <message>
         <source>That is more than the table can hold!<byte value="xd"/>
 <byte value="xd"/>
 Enter a balance of %1 or less.</source>
-        <translation>Das ist mehr, als der Tisch fassen kann!</translation>
+        <translation>Das ist mehr, als der Tisch fassen kann!<byte value="xd"/>
+<byte value="xd"/>
+Gib ein Guthaben von höchstens %1 ein.</translation>
     </message>
     <message>
         <source>Your new balance could not be saved.<byte value="xd"/>
 <byte value="xd"/>
 Check that your settings folder can be written to, then try again.</source>
-        <translation>Dein neues Guthaben konnte nicht gespeichert werden.</translation>
+        <translation>Dein neues Guthaben konnte nicht gespeichert werden.<byte value="xd"/>
+<byte value="xd"/>
+Prüfe, ob dein Einstellungsordner beschreibbar ist, und versuche es erneut.</translation>
     </message>
     <message>
         <source>Reset Balance</source>
@@ -1624,6 +1772,50 @@ Jede aufgezeichnete Runde (insgesamt %1) und der Guthabenverlauf werden endgült
         <translation>Die Aufzeichnung konnte nicht nach %1 exportiert werden.
 
 %2</translation>
+    </message>
+    <message>
+        <source>Costliest decisions of</source>
+        <translation>Teuerste Entscheidungen aus</translation>
+    </message>
+    <message>
+        <source>Costliest decisions</source>
+        <translation>Teuerste Entscheidungen</translation>
+    </message>
+    <message>
+        <source>When</source>
+        <translation>Wann</translation>
+    </message>
+    <message>
+        <source>Bet</source>
+        <translation>Einsatz</translation>
+    </message>
+    <message>
+        <source>Your cards</source>
+        <translation>Deine Karten</translation>
+    </message>
+    <message>
+        <source>Dealer shows</source>
+        <translation>Bank zeigt</translation>
+    </message>
+    <message>
+        <source>You played</source>
+        <translation>Gespielt</translation>
+    </message>
+    <message>
+        <source>Best play</source>
+        <translation>Bester Zug</translation>
+    </message>
+    <message>
+        <source>Given up</source>
+        <translation>Verschenkt</translation>
+    </message>
+    <message>
+        <source>&amp;Deal again</source>
+        <translation>E&amp;rneut geben</translation>
+    </message>
+    <message>
+        <source>&amp;Practise…</source>
+        <translation>Ü&amp;ben…</translation>
     </message>
 </context>
 <context>

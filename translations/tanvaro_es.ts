@@ -131,6 +131,10 @@ Al reinstalar el juego se restaura.</translation>
         <source>Dealer speed: %1</source>
         <translation>Velocidad del crupier: %1</translation>
     </message>
+    <message>
+        <source>&amp;Leave practice</source>
+        <translation>&amp;Fin práctica</translation>
+    </message>
 </context>
 <context>
     <name>TableControls</name>
@@ -384,6 +388,109 @@ Se ha guardado como %2 y se ha empezado un registro nuevo.</translation>
     <message>
         <source>Working it out…</source>
         <translation>Calculando…</translation>
+    </message>
+</context>
+<context>
+    <name>cPracticeWording</name>
+    <message>
+        <source>Hit</source>
+        <translation>Pedir</translation>
+    </message>
+    <message>
+        <source>Stand</source>
+        <translation>Plantarse</translation>
+    </message>
+    <message>
+        <source>Double Down</source>
+        <translation>Doblar</translation>
+    </message>
+    <message>
+        <source>Split</source>
+        <translation>Separar</translation>
+    </message>
+    <message>
+        <source>Insurance</source>
+        <translation>Seguro</translation>
+    </message>
+    <message>
+        <source>Surrender</source>
+        <translation>Rendirse</translation>
+    </message>
+    <message>
+        <source>No insurance</source>
+        <translation>Sin seguro</translation>
+    </message>
+    <message>
+        <source>not recorded</source>
+        <translation>no registrado</translation>
+    </message>
+    <message>
+        <source>My costliest positions</source>
+        <translation>Mis situaciones más costosas</translation>
+    </message>
+    <message>
+        <source>Hard 12 to 16 against 2 to 6</source>
+        <translation>12 a 16 duros contra 2 a 6</translation>
+    </message>
+    <message>
+        <source>Soft hands</source>
+        <translation>Manos blandas</translation>
+    </message>
+    <message>
+        <source>Pairs</source>
+        <translation>Parejas</translation>
+    </message>
+    <message>
+        <source>Surrender spots</source>
+        <translation>Situaciones para rendirse</translation>
+    </message>
+    <message>
+        <source>Where these rules part from the familiar chart</source>
+        <translation>Donde estas reglas se apartan de la tabla habitual</translation>
+    </message>
+    <message>
+        <source>A deal dealt again</source>
+        <translation>Una ronda repartida de nuevo</translation>
+    </message>
+    <message>
+        <source>%1, bet %2: %3 against %4, you played %5, best was %6, %7 credits given up</source>
+        <translation>%1, apuesta %2: %3 contra %4, jugaste %5, lo mejor era %6, %7 créditos cedidos</translation>
+    </message>
+    <message>
+        <source>This deal was recorded before the game kept each deal&apos;s next cards, so it cannot be dealt again.</source>
+        <translation>Esta ronda se registró antes de que el juego guardara las siguientes cartas de cada ronda, así que no se puede repartir de nuevo.</translation>
+    </message>
+    <message>
+        <source>This deal cannot be dealt again: the record does not hold its cards.</source>
+        <translation>Esta ronda no se puede repartir de nuevo: el registro no guarda sus cartas.</translation>
+    </message>
+    <message>
+        <source>Your costliest decisions cannot be read from the record.</source>
+        <translation>No se pueden leer del registro tus decisiones más costosas.</translation>
+    </message>
+    <message>
+        <source>No decision has given up anything yet.</source>
+        <translation>Todavía ninguna decisión ha cedido nada.</translation>
+    </message>
+    <message>
+        <source>Tanvaro — Practice</source>
+        <translation>Tanvaro — Práctica</translation>
+    </message>
+    <message>
+        <source>Practice balance: %1</source>
+        <translation>Saldo de práctica: %1</translation>
+    </message>
+    <message>
+        <source>Practice: %1 of %2 decisions best, %3 credits given up</source>
+        <translation>Práctica: %1 de %2 decisiones óptimas, %3 créditos cedidos</translation>
+    </message>
+    <message>
+        <source>Practice over (%1): %2 deals, %3 of %4 decisions best, %5 credits given up, a net of %6.</source>
+        <translation>Práctica terminada (%1): %2 rondas, %3 de %4 decisiones óptimas, %5 créditos cedidos, un neto de %6.</translation>
+    </message>
+    <message>
+        <source>There is nothing to practise in “%1” yet.</source>
+        <translation>Todavía no hay nada que practicar en «%1».</translation>
     </message>
 </context>
 <context>
@@ -1384,6 +1491,33 @@ Comprueba que se puede escribir en tu carpeta de configuración y vuelve a pulsa
     </message>
 </context>
 <context>
+    <name>frmPractise</name>
+    <message>
+        <source>Practise</source>
+        <translation>Practicar</translation>
+    </message>
+    <message>
+        <source>&amp;What to practise:</source>
+        <translation>&amp;Qué practicar:</translation>
+    </message>
+    <message>
+        <source>What to practise</source>
+        <translation>Qué practicar</translation>
+    </message>
+    <message>
+        <source>&amp;Deals:</source>
+        <translation>&amp;Rondas:</translation>
+    </message>
+    <message>
+        <source>Deals</source>
+        <translation>Rondas</translation>
+    </message>
+    <message>
+        <source>&amp;Start</source>
+        <translation>&amp;Empezar</translation>
+    </message>
+</context>
+<context>
     <name>frmResetBalance</name>
     <message>
         <source>Um... try entering a number!</source>
@@ -1638,6 +1772,50 @@ Todas las rondas registradas (%1 en total) y el gráfico del saldo se borrarán 
         <translation>No se ha podido exportar el registro a %1.
 
 %2</translation>
+    </message>
+    <message>
+        <source>Costliest decisions of</source>
+        <translation>Decisiones más costosas de</translation>
+    </message>
+    <message>
+        <source>Costliest decisions</source>
+        <translation>Decisiones más costosas</translation>
+    </message>
+    <message>
+        <source>When</source>
+        <translation>Cuándo</translation>
+    </message>
+    <message>
+        <source>Bet</source>
+        <translation>Apuesta</translation>
+    </message>
+    <message>
+        <source>Your cards</source>
+        <translation>Tus cartas</translation>
+    </message>
+    <message>
+        <source>Dealer shows</source>
+        <translation>Carta visible del crupier</translation>
+    </message>
+    <message>
+        <source>You played</source>
+        <translation>Jugaste</translation>
+    </message>
+    <message>
+        <source>Best play</source>
+        <translation>Mejor jugada</translation>
+    </message>
+    <message>
+        <source>Given up</source>
+        <translation>Cedido</translation>
+    </message>
+    <message>
+        <source>&amp;Deal again</source>
+        <translation>&amp;Repartir de nuevo</translation>
+    </message>
+    <message>
+        <source>&amp;Practise…</source>
+        <translation>&amp;Practicar…</translation>
     </message>
 </context>
 <context>

@@ -33,7 +33,11 @@
 %1<byte value="xd"/>
 <byte value="xd"/>
 Reinstalling the game puts it back.</source>
-        <translation>Tanvaro ne peut pas démarrer : une image nécessaire est absente ou illisible.</translation>
+        <translation>Tanvaro ne peut pas démarrer : une image nécessaire est absente ou illisible.<byte value="xd"/>
+<byte value="xd"/>
+%1<byte value="xd"/>
+<byte value="xd"/>
+Réinstaller le jeu la remet en place.</translation>
     </message>
     <message>
         <source>empty card place</source>
@@ -126,6 +130,10 @@ Reinstalling the game puts it back.</source>
     <message>
         <source>Dealer speed: %1</source>
         <translation>Vitesse du croupier : %1</translation>
+    </message>
+    <message>
+        <source>&amp;Leave practice</source>
+        <translation>&amp;Quitter</translation>
     </message>
 </context>
 <context>
@@ -325,7 +333,7 @@ Reinstalling the game puts it back.</source>
     </message>
     <message>
         <source>the picture could not be converted for display</source>
-        <translation>l'image n'a pas pu être convertie pour l'affichage</translation>
+        <translation>l&apos;image n&apos;a pas pu être convertie pour l&apos;affichage</translation>
     </message>
 </context>
 <context>
@@ -334,7 +342,7 @@ Reinstalling the game puts it back.</source>
         <source>Your record of deals cannot be written to %1 (%2).
 
 The game plays on; Statistics shows this session only.</source>
-        <translation>L'historique de vos donnes ne peut pas être écrit dans %1 (%2).
+        <translation>L&apos;historique de vos donnes ne peut pas être écrit dans %1 (%2).
 
 Le jeu continue ; les Statistiques ne montrent que cette session.</translation>
     </message>
@@ -348,7 +356,7 @@ Le jeu continue ; les Statistiques ne montrent que cette session.</translation>
 Statistics shows it, but this version adds nothing to it: this session&apos;s deals are not kept.</source>
         <translation>Votre historique de donnes dans %1 a été écrit par une version plus récente de Tanvaro.
 
-Les Statistiques l'affichent, mais cette version n'y ajoute rien : les donnes de cette session ne sont pas conservées.</translation>
+Les Statistiques l&apos;affichent, mais cette version n&apos;y ajoute rien : les donnes de cette session ne sont pas conservées.</translation>
     </message>
     <message>
         <source>it is damaged (%1) and cannot be moved aside</source>
@@ -364,7 +372,7 @@ Il a été conservé sous %2 et un nouvel historique a été commencé.</transla
     </message>
     <message>
         <source>The record was written by a newer version of Tanvaro, which this version does not change.</source>
-        <translation>L'historique a été écrit par une version plus récente de Tanvaro, que cette version ne modifie pas.</translation>
+        <translation>L&apos;historique a été écrit par une version plus récente de Tanvaro, que cette version ne modifie pas.</translation>
     </message>
     <message>
         <source>unknown error</source>
@@ -380,6 +388,109 @@ Il a été conservé sous %2 et un nouvel historique a été commencé.</transla
     <message>
         <source>Working it out…</source>
         <translation>Calcul en cours…</translation>
+    </message>
+</context>
+<context>
+    <name>cPracticeWording</name>
+    <message>
+        <source>Hit</source>
+        <translation>Tirer</translation>
+    </message>
+    <message>
+        <source>Stand</source>
+        <translation>Rester</translation>
+    </message>
+    <message>
+        <source>Double Down</source>
+        <translation>Doubler</translation>
+    </message>
+    <message>
+        <source>Split</source>
+        <translation>Partager</translation>
+    </message>
+    <message>
+        <source>Insurance</source>
+        <translation>Assurance</translation>
+    </message>
+    <message>
+        <source>Surrender</source>
+        <translation>Abandon</translation>
+    </message>
+    <message>
+        <source>No insurance</source>
+        <translation>Sans assurance</translation>
+    </message>
+    <message>
+        <source>not recorded</source>
+        <translation>non enregistré</translation>
+    </message>
+    <message>
+        <source>My costliest positions</source>
+        <translation>Mes positions les plus coûteuses</translation>
+    </message>
+    <message>
+        <source>Hard 12 to 16 against 2 to 6</source>
+        <translation>12 à 16 durs contre 2 à 6</translation>
+    </message>
+    <message>
+        <source>Soft hands</source>
+        <translation>Mains souples</translation>
+    </message>
+    <message>
+        <source>Pairs</source>
+        <translation>Paires</translation>
+    </message>
+    <message>
+        <source>Surrender spots</source>
+        <translation>Situations d&apos;abandon</translation>
+    </message>
+    <message>
+        <source>Where these rules part from the familiar chart</source>
+        <translation>Où ces règles s&apos;écartent du tableau habituel</translation>
+    </message>
+    <message>
+        <source>A deal dealt again</source>
+        <translation>Une donne redistribuée</translation>
+    </message>
+    <message>
+        <source>%1, bet %2: %3 against %4, you played %5, best was %6, %7 credits given up</source>
+        <translation>%1, mise %2 : %3 contre %4, vous avez joué %5, le meilleur choix était %6, %7 crédits perdus</translation>
+    </message>
+    <message>
+        <source>This deal was recorded before the game kept each deal&apos;s next cards, so it cannot be dealt again.</source>
+        <translation>Cette donne a été enregistrée avant que le jeu ne conserve les cartes suivantes de chaque donne : elle ne peut donc pas être redistribuée.</translation>
+    </message>
+    <message>
+        <source>This deal cannot be dealt again: the record does not hold its cards.</source>
+        <translation>Cette donne ne peut pas être redistribuée : l&apos;historique ne contient pas ses cartes.</translation>
+    </message>
+    <message>
+        <source>Your costliest decisions cannot be read from the record.</source>
+        <translation>Vos décisions les plus coûteuses ne peuvent pas être lues dans l&apos;historique.</translation>
+    </message>
+    <message>
+        <source>No decision has given up anything yet.</source>
+        <translation>Aucune décision n&apos;a encore rien coûté.</translation>
+    </message>
+    <message>
+        <source>Tanvaro — Practice</source>
+        <translation>Tanvaro — Entraînement</translation>
+    </message>
+    <message>
+        <source>Practice balance: %1</source>
+        <translation>Solde d&apos;entraînement : %1</translation>
+    </message>
+    <message>
+        <source>Practice: %1 of %2 decisions best, %3 credits given up</source>
+        <translation>Entraînement : %1 décisions optimales sur %2, %3 crédits perdus</translation>
+    </message>
+    <message>
+        <source>Practice over (%1): %2 deals, %3 of %4 decisions best, %5 credits given up, a net of %6.</source>
+        <translation>Entraînement terminé (%1) : %2 donnes, %3 décisions optimales sur %4, %5 crédits perdus, un net de %6.</translation>
+    </message>
+    <message>
+        <source>There is nothing to practise in “%1” yet.</source>
+        <translation>Il n&apos;y a encore rien à travailler dans « %1 ».</translation>
     </message>
 </context>
 <context>
@@ -402,7 +513,7 @@ Il a été conservé sous %2 et un nouvel historique a été commencé.</transla
     </message>
     <message>
         <source>6-7-8 in one suit, not spades</source>
-        <translation>6-7-8 d'une même couleur, hors pique</translation>
+        <translation>6-7-8 d&apos;une même couleur, hors pique</translation>
     </message>
     <message>
         <source>7-7-7 in mixed suits</source>
@@ -414,7 +525,7 @@ Il a été conservé sous %2 et un nouvel historique a été commencé.</transla
     </message>
     <message>
         <source>7-7-7 in one suit, not spades</source>
-        <translation>7-7-7 d'une même couleur, hors pique</translation>
+        <translation>7-7-7 d&apos;une même couleur, hors pique</translation>
     </message>
     <message>
         <source>a five-card 21</source>
@@ -446,15 +557,15 @@ Il a été conservé sous %2 et un nouvel historique a été commencé.</transla
     </message>
     <message>
         <source>You hold %1, a soft 16, and draw %2: the ace now counts 1 and the hand is a hard 16.</source>
-        <translation>Vous avez %1, un 16 souple, et tirez %2 : l'as compte maintenant 1 et la main est un 16 dur.</translation>
+        <translation>Vous avez %1, un 16 souple, et tirez %2 : l&apos;as compte maintenant 1 et la main est un 16 dur.</translation>
     </message>
     <message>
         <source>With less than %1 % of the shoe left, %2 reshuffles it before dealing.</source>
-        <translation>S'il reste moins de %1 % du sabot, %2 le mélange avant de distribuer.</translation>
+        <translation>S&apos;il reste moins de %1 % du sabot, %2 le mélange avant de distribuer.</translation>
     </message>
     <message>
         <source>With %1 % left it deals on from the same shoe.</source>
-        <translation>S'il en reste %1 %, la donne se fait avec le même sabot.</translation>
+        <translation>S&apos;il en reste %1 %, la donne se fait avec le même sabot.</translation>
     </message>
     <message>
         <source>The shoe</source>
@@ -462,19 +573,19 @@ Il a été conservé sous %2 et un nouvel historique a été commencé.</transla
     </message>
     <message>
         <source>The cards come from a shoe of %1 decks with every ten taken out: %2 cards, %3 of each rank from ace to nine and %4 jacks, queens and kings. Jacks, queens and kings count 10, an ace 11 while that keeps the hand at 21 or less and 1 otherwise, every other card its number. A hand that counts an ace as 11 is soft.</source>
-        <translation>Les cartes viennent d'un sabot de %1 jeux dont tous les dix ont été retirés : %2 cartes, %3 de chaque rang de l'as au neuf et %4 valets, dames et rois. Les valets, dames et rois valent 10, un as vaut 11 tant que la main reste à 21 ou moins et 1 sinon, toute autre carte sa valeur. Une main qui compte un as pour 11 est souple.</translation>
+        <translation>Les cartes viennent d&apos;un sabot de %1 jeux dont tous les dix ont été retirés : %2 cartes, %3 de chaque rang de l&apos;as au neuf et %4 valets, dames et rois. Les valets, dames et rois valent 10, un as vaut 11 tant que la main reste à 21 ou moins et 1 sinon, toute autre carte sa valeur. Une main qui compte un as pour 11 est souple.</translation>
     </message>
     <message>
         <source>Before a deal the shoe is reshuffled when less than %1 % of its %2 cards remain; the shoe meter shows how much is left.</source>
-        <translation>Avant une donne, le sabot est mélangé quand il reste moins de %1 % de ses %2 cartes ; l'indicateur du sabot montre ce qu'il en reste.</translation>
+        <translation>Avant une donne, le sabot est mélangé quand il reste moins de %1 % de ses %2 cartes ; l&apos;indicateur du sabot montre ce qu&apos;il en reste.</translation>
     </message>
     <message>
         <source>A game that opens on a kept balance of 0 shows a balance of %1 and a bet of %2.</source>
-        <translation>Une partie qui s'ouvre sur un solde conservé de 0 affiche un solde de %1 et une mise de %2.</translation>
+        <translation>Une partie qui s&apos;ouvre sur un solde conservé de 0 affiche un solde de %1 et une mise de %2.</translation>
     </message>
     <message>
         <source>At a bet of %1 %2 is not on offer, at %3 %4 is not.</source>
-        <translation>À une mise de %1, %2 n'est pas proposé ; à %3, %4 ne l'est pas.</translation>
+        <translation>À une mise de %1, %2 n&apos;est pas proposé ; à %3, %4 ne l&apos;est pas.</translation>
     </message>
     <message>
         <source>With %1 credits and a bet of %2, %3 is refused; with %2 it deals and the balance shows 0.</source>
@@ -482,11 +593,11 @@ Il a été conservé sous %2 et un nouvel historique a été commencé.</transla
     </message>
     <message>
         <source>From a balance of %1 at a bet of %1, insurance against the dealer&apos;s ace takes the balance to %2 while the hand plays on.</source>
-        <translation>Avec un solde de %1 et une mise de %1, l'assurance contre l'as du croupier fait passer le solde à %2 pendant que la main continue.</translation>
+        <translation>Avec un solde de %1 et une mise de %1, l&apos;assurance contre l&apos;as du croupier fait passer le solde à %2 pendant que la main continue.</translation>
     </message>
     <message>
         <source>From %1 credits a win that returns %2 fills the balance to %3, and %4 credits are lost.</source>
-        <translation>Avec %1 crédits, un gain qui rend %2 remplit le solde jusqu'à %3, et %4 crédits sont perdus.</translation>
+        <translation>Avec %1 crédits, un gain qui rend %2 remplit le solde jusqu&apos;à %3, et %4 crédits sont perdus.</translation>
     </message>
     <message>
         <source>Bets and the balance</source>
@@ -494,11 +605,11 @@ Il a été conservé sous %2 et un nouvel historique a été commencé.</transla
     </message>
     <message>
         <source>The balance starts at %1; a game that opens on a kept balance of 0 starts again from %2.</source>
-        <translation>Le solde commence à %1 ; une partie qui s'ouvre sur un solde conservé de 0 repart de %2.</translation>
+        <translation>Le solde commence à %1 ; une partie qui s&apos;ouvre sur un solde conservé de 0 repart de %2.</translation>
     </message>
     <message>
         <source>The bet is %1 to %2 credits in steps of %3, %4 when the game starts; %5 and %6 raise and lower it between deals.</source>
-        <translation>La mise va de %1 à %2 crédits par pas de %3, %4 au début de la partie ; %5 et %6 l'augmentent et la baissent entre les donnes.</translation>
+        <translation>La mise va de %1 à %2 crédits par pas de %3, %4 au début de la partie ; %5 et %6 l&apos;augmentent et la baissent entre les donnes.</translation>
     </message>
     <message>
         <source>%1 needs a balance of at least the bet, takes the bet from it and deals.</source>
@@ -506,15 +617,15 @@ Il a été conservé sous %2 et un nouvel historique a été commencé.</transla
     </message>
     <message>
         <source>Every other stake leaves the balance when it is placed: one more bet for a double down and for each split hand, half the bet for insurance. These do not wait for the balance to cover them, so it can fall below 0.</source>
-        <translation>Toute autre mise quitte le solde au moment où elle est placée : une mise de plus pour un doublement et pour chaque main partagée, la moitié de la mise pour l'assurance. Elles n'attendent pas que le solde les couvre : il peut donc descendre sous 0.</translation>
+        <translation>Toute autre mise quitte le solde au moment où elle est placée : une mise de plus pour un doublement et pour chaque main partagée, la moitié de la mise pour l&apos;assurance. Elles n&apos;attendent pas que le solde les couvre : il peut donc descendre sous 0.</translation>
     </message>
     <message>
         <source>The balance holds %1 to %2 credits. Credits of a return that would take it above %2 are lost, and the table says how many.</source>
-        <translation>Le solde contient de %1 à %2 crédits. Les crédits d'un retour qui le porteraient au-dessus de %2 sont perdus, et la table indique combien.</translation>
+        <translation>Le solde contient de %1 à %2 crédits. Les crédits d&apos;un retour qui le porteraient au-dessus de %2 sont perdus, et la table indique combien.</translation>
     </message>
     <message>
         <source>%1 sets the balance to any whole number from 0 to %2.</source>
-        <translation>%1 fixe le solde à n'importe quel nombre entier de 0 à %2.</translation>
+        <translation>%1 fixe le solde à n&apos;importe quel nombre entier de 0 à %2.</translation>
     </message>
     <message>
         <source>%1 keeps the balance for the next game and quits; closing the window quits without keeping it.</source>
@@ -542,11 +653,11 @@ Il a été conservé sous %2 et un nouvel historique a été commencé.</transla
     </message>
     <message>
         <source>Every amount the table pays is a return: the stake comes back inside it, and the net is the return less the stake. An ordinary win returns %1 × the stake (the stake and as much again), a push %2 × (the stake back), a loss nothing. The deal&apos;s whole return is shown as its last win and added to the balance when the deal ends.</source>
-        <translation>Tout montant payé par la table est un retour : la mise y est comprise, et le gain net est le retour moins la mise. Un gain ordinaire rend %1 × la mise (la mise plus autant), une égalité %2 × (la mise rendue), une perte rien. Le retour total de la donne s'affiche comme dernier gain et s'ajoute au solde à la fin de la donne.</translation>
+        <translation>Tout montant payé par la table est un retour : la mise y est comprise, et le gain net est le retour moins la mise. Un gain ordinaire rend %1 × la mise (la mise plus autant), une égalité %2 × (la mise rendue), une perte rien. Le retour total de la donne s&apos;affiche comme dernier gain et s&apos;ajoute au solde à la fin de la donne.</translation>
     </message>
     <message>
         <source>Amounts that are not whole (a blackjack&apos;s %1 ×, half a bet, a bonus of 1.5 ×) are rounded to the nearest credit, an exact half to the even neighbour: at a bet of %2 a blackjack returns %3 and a surrender %4, at %5 they return %6 and %7.</source>
-        <translation>Les montants non entiers (les %1 × d'un blackjack, une demi-mise, un bonus de 1,5 ×) sont arrondis au crédit le plus proche, une moitié exacte au voisin pair : à une mise de %2, un blackjack rend %3 et un abandon %4 ; à %5, ils rendent %6 et %7.</translation>
+        <translation>Les montants non entiers (les %1 × d&apos;un blackjack, une demi-mise, un bonus de 1,5 ×) sont arrondis au crédit le plus proche, une moitié exacte au voisin pair : à une mise de %2, un blackjack rend %3 et un abandon %4 ; à %5, ils rendent %6 et %7.</translation>
     </message>
     <message>
         <source>Dealt %1, %2, %3, %4 in that order: the dealer&apos;s %1 stays face down, %3 is the up card, and you hold %2 %4.</source>
@@ -574,7 +685,7 @@ Il a été conservé sous %2 et un nouvel historique a été commencé.</transla
     </message>
     <message>
         <source>You hold %1, hit and draw %2 for 19, and stand; the dealer has 19 and the push returns %3.</source>
-        <translation>Vous avez %1, tirez %2 pour 19 et restez ; le croupier a 19 et l'égalité rend %3.</translation>
+        <translation>Vous avez %1, tirez %2 pour 19 et restez ; le croupier a 19 et l&apos;égalité rend %3.</translation>
     </message>
     <message>
         <source>A double down on three cards: %1 makes 11, you double (%2 staked) and draw %3 to 20; the dealer stands on 18. The hand returns %4; %5.</source>
@@ -582,19 +693,19 @@ Il a été conservé sous %2 et un nouvel historique a été commencé.</transla
     </message>
     <message>
         <source>%1 and a drawn %2 make 21: the hand ends there.</source>
-        <translation>%1 et %2 tiré font 21 : la main s'arrête là.</translation>
+        <translation>%1 et %2 tiré font 21 : la main s&apos;arrête là.</translation>
     </message>
     <message>
         <source>You split %1: the first ace takes %2, makes 21 and ends; the second takes %3, makes 21 and waits for %4. Each 21 returns %5: %6 in all, not a blackjack&apos;s %7 each.</source>
-        <translation>Vous partagez %1 : le premier as reçoit %2, fait 21 et s'arrête ; le second reçoit %3, fait 21 et attend que vous appuyiez sur %4. Chaque 21 rend %5 : %6 en tout, et non les %7 d'un blackjack chacun.</translation>
+        <translation>Vous partagez %1 : le premier as reçoit %2, fait 21 et s&apos;arrête ; le second reçoit %3, fait 21 et attend que vous appuyiez sur %4. Chaque 21 rend %5 : %6 en tout, et non les %7 d&apos;un blackjack chacun.</translation>
     </message>
     <message>
         <source>A split: you split %1 (%2 staked); one hand makes 18, the other busts, and the dealer stands on 17. The first returns %3, the second nothing; %4.</source>
-        <translation>Un partage : vous partagez %1 (%2 engagés) ; une main fait 18, l'autre dépasse, et le croupier reste sur 17. La première rend %3, la seconde rien ; %4.</translation>
+        <translation>Un partage : vous partagez %1 (%2 engagés) ; une main fait 18, l&apos;autre dépasse, et le croupier reste sur 17. La première rend %3, la seconde rien ; %4.</translation>
     </message>
     <message>
         <source>%1 is not a pair.</source>
-        <translation>%1 n'est pas une paire.</translation>
+        <translation>%1 n&apos;est pas une paire.</translation>
     </message>
     <message>
         <source>Dealt %1 and another eight after each split, you split four times; the fifth hand, a pair again, cannot be split.</source>
@@ -618,15 +729,15 @@ Il a été conservé sous %2 et un nouvel historique a été commencé.</transla
     </message>
     <message>
         <source>%1, on any number of cards, doubles the hand&apos;s stake, takes exactly one more card and ends the hand.</source>
-        <translation>%1, sur n'importe quel nombre de cartes, double la mise de la main, prend exactement une carte de plus et termine la main.</translation>
+        <translation>%1, sur n&apos;importe quel nombre de cartes, double la mise de la main, prend exactement une carte de plus et termine la main.</translation>
     </message>
     <message>
         <source>A hand ends at once when a card you draw (by %1, %2 or a split) takes it to 21 or over. A later split hand is dealt its second card as it comes into play: if that makes 21, the hand waits for %3.</source>
-        <translation>Une main s'arrête immédiatement quand une carte tirée (par %1, %2 ou un partage) la porte à 21 ou plus. Une main partagée suivante reçoit sa deuxième carte quand elle entre en jeu : si cela fait 21, la main attend que vous appuyiez sur %3.</translation>
+        <translation>Une main s&apos;arrête immédiatement quand une carte tirée (par %1, %2 ou un partage) la porte à 21 ou plus. Une main partagée suivante reçoit sa deuxième carte quand elle entre en jeu : si cela fait 21, la main attend que vous appuyiez sur %3.</translation>
     </message>
     <message>
         <source>A pair, two cards of the same rank (two kings, not a king and a queen), may be split with %1: the cards become two hands, each with a bet of its own, played one after the other. A pair dealt again may be split again, up to %2 hands in a deal. Split aces are played like any other hand: you may hit and double them.</source>
-        <translation>Une paire, deux cartes de même rang (deux rois, pas un roi et une dame), peut être partagée avec %1 : les cartes forment deux mains, chacune avec sa propre mise, jouées l'une après l'autre. Une paire reçue de nouveau peut être partagée encore, jusqu'à %2 mains par donne. Les as partagés se jouent comme toute autre main : vous pouvez tirer et doubler.</translation>
+        <translation>Une paire, deux cartes de même rang (deux rois, pas un roi et une dame), peut être partagée avec %1 : les cartes forment deux mains, chacune avec sa propre mise, jouées l&apos;une après l&apos;autre. Une paire reçue de nouveau peut être partagée encore, jusqu&apos;à %2 mains par donne. Les as partagés se jouent comme toute autre main : vous pouvez tirer et doubler.</translation>
     </message>
     <message>
         <source>A split hand of 21 on two cards is a 21, not a blackjack. Split hands and doubled hands are never bonus hands: their 21 returns %1 ×.</source>
@@ -650,7 +761,7 @@ Il a été conservé sous %2 et un nouvel historique a été commencé.</transla
     </message>
     <message>
         <source>A hand of 21 that is not a blackjack is never beaten, whatever the dealer holds, even a dealer&apos;s 21 or blackjack: an ordinary 21 returns %1 × its stake, a bonus hand the return of its row of the pay table (below; some return less than %1 ×), and the prize hand the prize. Your blackjack is paid at once and only ties a dealer&apos;s blackjack (the bet back). Behind an ace the dealer&apos;s blackjack is looked for before you act (below), so it can end the deal before you make 21.</source>
-        <translation>Une main de 21 qui n'est pas un blackjack n'est jamais battue, quoi que tienne le croupier, même un 21 ou un blackjack du croupier : un 21 ordinaire rend %1 × sa mise, une main bonus le retour de sa ligne de la table des bonus (ci-dessous ; certaines rendent moins de %1 ×), et la main à prime la prime. Votre blackjack est payé immédiatement et ne fait qu'égalité avec un blackjack du croupier (la mise rendue). Derrière un as, le blackjack du croupier est vérifié avant que vous jouiez (ci-dessous) : il peut donc terminer la donne avant que vous fassiez 21.</translation>
+        <translation>Une main de 21 qui n&apos;est pas un blackjack n&apos;est jamais battue, quoi que tienne le croupier, même un 21 ou un blackjack du croupier : un 21 ordinaire rend %1 × sa mise, une main bonus le retour de sa ligne de la table des bonus (ci-dessous ; certaines rendent moins de %1 ×), et la main à prime la prime. Votre blackjack est payé immédiatement et ne fait qu&apos;égalité avec un blackjack du croupier (la mise rendue). Derrière un as, le blackjack du croupier est vérifié avant que vous jouiez (ci-dessous) : il peut donc terminer la donne avant que vous fassiez 21.</translation>
     </message>
     <message>
         <source>You stand on 20 against %1: the dealer&apos;s blackjack ends the deal and takes the bet.</source>
@@ -658,19 +769,19 @@ Il a été conservé sous %2 et un nouvel historique a été commencé.</transla
     </message>
     <message>
         <source>Insurance against %1: you insure for %2 and the bet is lost, insurance returns %3; %4.</source>
-        <translation>Assurance contre %1 : vous vous assurez pour %2 et la mise est perdue, l'assurance rend %3 ; %4.</translation>
+        <translation>Assurance contre %1 : vous vous assurez pour %2 et la mise est perdue, l&apos;assurance rend %3 ; %4.</translation>
     </message>
     <message>
         <source>Against %1 the %2 is lost and you play on: 20 against 20 returns %3; %4.</source>
-        <translation>Contre %1, les %2 de l'assurance sont perdus et vous continuez : 20 contre 20 rend %3 ; %4.</translation>
+        <translation>Contre %1, les %2 de l&apos;assurance sont perdus et vous continuez : 20 contre 20 rend %3 ; %4.</translation>
     </message>
     <message>
         <source>At a bet of %1, insurance costs %2 from a balance of %3 and %4 from %5.</source>
-        <translation>À une mise de %1, l'assurance coûte %2 avec un solde de %3 et %4 avec %5.</translation>
+        <translation>À une mise de %1, l&apos;assurance coûte %2 avec un solde de %3 et %4 avec %5.</translation>
     </message>
     <message>
         <source>Once you hit, insurance is no longer offered.</source>
-        <translation>Dès que vous tirez, l'assurance n'est plus proposée.</translation>
+        <translation>Dès que vous tirez, l&apos;assurance n&apos;est plus proposée.</translation>
     </message>
     <message>
         <source>You stand on 20 against the dealer&apos;s %1 up; the dealer turns %2 and the blackjack beats your 20.</source>
@@ -678,15 +789,15 @@ Il a été conservé sous %2 et un nouvel historique a été commencé.</transla
     </message>
     <message>
         <source>The dealer&apos;s ace: the peek and insurance</source>
-        <translation>L'as du croupier : la vérification et l'assurance</translation>
+        <translation>L&apos;as du croupier : la vérification et l&apos;assurance</translation>
     </message>
     <message>
         <source>When the dealer&apos;s up card is an ace, the dealer looks for a blackjack before your first %1, %2, %3 or split. A blackjack ends the deal there and takes the bet.</source>
-        <translation>Quand la carte visible du croupier est un as, le croupier vérifie s'il a un blackjack avant votre premier %1, %2, %3 ou partage. Un blackjack termine alors la donne et prend la mise.</translation>
+        <translation>Quand la carte visible du croupier est un as, le croupier vérifie s&apos;il a un blackjack avant votre premier %1, %2, %3 ou partage. Un blackjack termine alors la donne et prend la mise.</translation>
     </message>
     <message>
         <source>Insurance is offered with the ace (%1) until your first action. It costs half the bet (%2 ×). If the dealer has a blackjack, insurance returns the bet (%3 ×) and the deal ends; if not, the half bet is lost and the deal goes on. With an odd bet the half is rounded together with your balance, so it may cost a credit more or less.</source>
-        <translation>L'assurance est proposée avec l'as (%1) jusqu'à votre première action. Elle coûte la moitié de la mise (%2 ×). Si le croupier a un blackjack, l'assurance rend la mise (%3 ×) et la donne se termine ; sinon, la demi-mise est perdue et la donne continue. Avec une mise impaire, la moitié est arrondie avec votre solde : elle peut donc coûter un crédit de plus ou de moins.</translation>
+        <translation>L&apos;assurance est proposée avec l&apos;as (%1) jusqu&apos;à votre première action. Elle coûte la moitié de la mise (%2 ×). Si le croupier a un blackjack, l&apos;assurance rend la mise (%3 ×) et la donne se termine ; sinon, la demi-mise est perdue et la donne continue. Avec une mise impaire, la moitié est arrondie avec votre solde : elle peut donc coûter un crédit de plus ou de moins.</translation>
     </message>
     <message>
         <source>Against a jack, queen or king up the dealer does not look: a dealer&apos;s blackjack shows when the dealer plays and beats every hand but a 21.</source>
@@ -694,7 +805,7 @@ Il a été conservé sous %2 et un nouvel historique a été commencé.</transla
     </message>
     <message>
         <source>You surrender %1 against %2 up: it returns %3; %4.</source>
-        <translation>Vous abandonnez %1 contre %2 visible : l'abandon rend %3 ; %4.</translation>
+        <translation>Vous abandonnez %1 contre %2 visible : l&apos;abandon rend %3 ; %4.</translation>
     </message>
     <message>
         <source>Against %1 a surrender still returns %2.</source>
@@ -702,15 +813,15 @@ Il a été conservé sous %2 et un nouvel historique a été commencé.</transla
     </message>
     <message>
         <source>After a hit, %1 is no longer offered.</source>
-        <translation>Après avoir tiré, %1 n'est plus proposé.</translation>
+        <translation>Après avoir tiré, %1 n&apos;est plus proposé.</translation>
     </message>
     <message>
         <source>Surrender</source>
-        <translation>L'abandon</translation>
+        <translation>L&apos;abandon</translation>
     </message>
     <message>
         <source>%1 is offered on your first two cards until you hit, double down or split. It ends the hand and gives back half the bet (%2 at a bet of %3). It comes before the dealer&apos;s look for a blackjack: against an ace the half comes back even when the dealer has one.</source>
-        <translation>%1 est proposé sur vos deux premières cartes jusqu'à ce que vous tiriez, doubliez ou partagiez. Il termine la main et rend la moitié de la mise (%2 à une mise de %3). Il passe avant la vérification du blackjack par le croupier : contre un as, la moitié est rendue même si le croupier a un blackjack.</translation>
+        <translation>%1 est proposé sur vos deux premières cartes jusqu&apos;à ce que vous tiriez, doubliez ou partagiez. Il termine la main et rend la moitié de la mise (%2 à une mise de %3). Il passe avant la vérification du blackjack par le croupier : contre un as, la moitié est rendue même si le croupier a un blackjack.</translation>
     </message>
     <message>
         <source>The dealer turns %1 to %2, a soft 17, draws %3 and stands on a hard 17.</source>
@@ -730,7 +841,7 @@ Il a été conservé sous %2 et un nouvel historique a été commencé.</transla
     </message>
     <message>
         <source>You stand on 12, the dealer draws to 25: your 12 returns %1.</source>
-        <translation>Vous restez sur 12, le croupier tire jusqu'à 25 : votre 12 rend %1.</translation>
+        <translation>Vous restez sur 12, le croupier tire jusqu&apos;à 25 : votre 12 rend %1.</translation>
     </message>
     <message>
         <source>20 against 19 returns %1; 17 against 20 returns nothing.</source>
@@ -746,7 +857,7 @@ Il a été conservé sous %2 et un nouvel historique a été commencé.</transla
     </message>
     <message>
         <source>When your turn ends, the dealer turns the hole card, draws to %1 and on a soft %2, and stands on a hard %2 or more. The dealer draws nothing when your only hand has bust or been surrendered; after a split the dealer turns the hole card and draws even if every hand has bust.</source>
-        <translation>Quand votre tour se termine, le croupier retourne sa carte cachée, tire jusqu'à %1 et sur un %2 souple, et reste sur un %2 dur ou plus. Le croupier ne tire rien quand votre seule main a dépassé ou a été abandonnée ; après un partage, le croupier retourne sa carte cachée et tire même si toutes les mains ont dépassé.</translation>
+        <translation>Quand votre tour se termine, le croupier retourne sa carte cachée, tire jusqu&apos;à %1 et sur un %2 souple, et reste sur un %2 dur ou plus. Le croupier ne tire rien quand votre seule main a dépassé ou a été abandonnée ; après un partage, le croupier retourne sa carte cachée et tire même si toutes les mains ont dépassé.</translation>
     </message>
     <message>
         <source>A hand that busts loses, even if the dealer busts too.</source>
@@ -758,7 +869,7 @@ Il a été conservé sous %2 et un nouvel historique a été commencé.</transla
     </message>
     <message>
         <source>A 21 wins: %1 ×, unless it is a bonus hand (below).</source>
-        <translation>Un 21 gagne : %1 ×, sauf s'il s'agit d'une main bonus (ci-dessous).</translation>
+        <translation>Un 21 gagne : %1 ×, sauf s&apos;il s&apos;agit d&apos;une main bonus (ci-dessous).</translation>
     </message>
     <message>
         <source>Equal totals push: %1 ×.</source>
@@ -798,7 +909,7 @@ Il a été conservé sous %2 et un nouvel historique a été commencé.</transla
     </message>
     <message>
         <source>%1 at bets up to %2, %3 from %4</source>
-        <translation>%1 pour des mises jusqu'à %2, %3 à partir de %4</translation>
+        <translation>%1 pour des mises jusqu&apos;à %2, %3 à partir de %4</translation>
     </message>
     <message>
         <source>An ordinary 21 of three cards, %1, returns %2.</source>
@@ -806,15 +917,15 @@ Il a été conservé sous %2 et un nouvel historique a été commencé.</transla
     </message>
     <message>
         <source>Less than an ordinary win: %1 return less than %2 × the bet, where the same 21 as an ordinary win would return %2 ×. The bonus still replaces the win.</source>
-        <translation>Moins qu'un gain ordinaire : %1 rendent moins de %2 × la mise, alors que le même 21 rendrait %2 × en gain ordinaire. Le bonus remplace quand même le gain.</translation>
+        <translation>Moins qu&apos;un gain ordinaire : %1 rendent moins de %2 × la mise, alors que le même 21 rendrait %2 × en gain ordinaire. Le bonus remplace quand même le gain.</translation>
     </message>
     <message>
         <source>The same as an ordinary win: %1.</source>
-        <translation>Autant qu'un gain ordinaire : %1.</translation>
+        <translation>Autant qu&apos;un gain ordinaire : %1.</translation>
     </message>
     <message>
         <source>More than an ordinary win: %1.</source>
-        <translation>Plus qu'un gain ordinaire : %1.</translation>
+        <translation>Plus qu&apos;un gain ordinaire : %1.</translation>
     </message>
     <message>
         <source>Bonus hands</source>
@@ -822,7 +933,7 @@ Il a été conservé sous %2 et un nouvel historique a été commencé.</transla
     </message>
     <message>
         <source>A 21 made in one of these ways by an unsplit, undoubled hand is paid from the bonus pay table instead of as an ordinary win: the bonus return replaces the %1 × of the win, it does not come on top of it. 6-7-8 and 7-7-7 are hands of exactly three cards; one suit means all hearts, all diamonds or all clubs, and spades have a row of their own.</source>
-        <translation>Un 21 obtenu de l'une de ces façons par une main non partagée et non doublée est payé selon la table des bonus au lieu d'un gain ordinaire : le retour du bonus remplace les %1 × du gain, il ne s'y ajoute pas. 6-7-8 et 7-7-7 sont des mains d'exactement trois cartes ; une même couleur signifie tout en cœur, tout en carreau ou tout en trèfle, et le pique a sa propre ligne.</translation>
+        <translation>Un 21 obtenu de l&apos;une de ces façons par une main non partagée et non doublée est payé selon la table des bonus au lieu d&apos;un gain ordinaire : le retour du bonus remplace les %1 × du gain, il ne s&apos;y ajoute pas. 6-7-8 et 7-7-7 sont des mains d&apos;exactement trois cartes ; une même couleur signifie tout en cœur, tout en carreau ou tout en trèfle, et le pique a sa propre ligne.</translation>
     </message>
     <message>
         <source>At a bet of %1, %2 against the dealer&apos;s %3 up return %4; %5.</source>
@@ -842,7 +953,7 @@ Il a été conservé sous %2 et un nouvel historique a été commencé.</transla
     </message>
     <message>
         <source>Three sevens of hearts, of diamonds or of clubs (one suit, not spades) on an unsplit, undoubled hand, while the dealer&apos;s up card is a seven of any suit, win a fixed prize in place of their %1 ×: %2 at bets of %3 to %4, %5 at %6 or more. Only the up card counts, not a seven the dealer draws later. Three sevens of spades return %7 × the bet, never the prize.</source>
-        <translation>Trois sept de cœur, de carreau ou de trèfle (une même couleur, hors pique) sur une main non partagée et non doublée, quand la carte visible du croupier est un sept de n'importe quelle couleur, gagnent une prime fixe au lieu de leurs %1 × : %2 pour des mises de %3 à %4, %5 à partir de %6. Seule la carte visible compte, pas un sept que le croupier tire ensuite. Trois sept de pique rendent %7 × la mise, jamais la prime.</translation>
+        <translation>Trois sept de cœur, de carreau ou de trèfle (une même couleur, hors pique) sur une main non partagée et non doublée, quand la carte visible du croupier est un sept de n&apos;importe quelle couleur, gagnent une prime fixe au lieu de leurs %1 × : %2 pour des mises de %3 à %4, %5 à partir de %6. Seule la carte visible compte, pas un sept que le croupier tire ensuite. Trois sept de pique rendent %7 × la mise, jamais la prime.</translation>
     </message>
     <message>
         <source>Alt+%1 %2</source>
@@ -854,7 +965,7 @@ Il a été conservé sous %2 et un nouvel historique a été commencé.</transla
     </message>
     <message>
         <source>Alt+T Statistics (your record of every deal)</source>
-        <translation>Alt+S Stats (l'historique de chaque donne)</translation>
+        <translation>Alt+S Stats (l&apos;historique de chaque donne)</translation>
     </message>
     <message>
         <source>Keys</source>
@@ -862,19 +973,19 @@ Il a été conservé sous %2 et un nouvel historique a été commencé.</transla
     </message>
     <message>
         <source>Alt with the underlined letter presses a button: %1. %2 have no letter: reach them with Tab.</source>
-        <translation>Alt avec la lettre soulignée appuie sur un bouton : %1. %2 n'ont pas de lettre : atteignez-les avec Tab.</translation>
+        <translation>Alt avec la lettre soulignée appuie sur un bouton : %1. %2 n&apos;ont pas de lettre : atteignez-les avec Tab.</translation>
     </message>
     <message>
         <source>Tab and Shift+Tab move between the controls; Enter or Space presses the button that has the focus.</source>
-        <translation>Tab et Maj+Tab passent d'une commande à l'autre ; Entrée ou Espace appuie sur le bouton qui a le focus.</translation>
+        <translation>Tab et Maj+Tab passent d&apos;une commande à l&apos;autre ; Entrée ou Espace appuie sur le bouton qui a le focus.</translation>
     </message>
     <message>
         <source>F1, while a hand is in play, shows the best play and what each action on offer is worth; Escape or the next button takes it away.</source>
-        <translation>F1, pendant qu'une main est en jeu, montre le meilleur coup et ce que vaut chaque action proposée ; Échap ou le bouton suivant le fait disparaître.</translation>
+        <translation>F1, pendant qu&apos;une main est en jeu, montre le meilleur coup et ce que vaut chaque action proposée ; Échap ou le bouton suivant le fait disparaître.</translation>
     </message>
     <message>
         <source>F2 reads the whole table aloud (for screen readers).</source>
-        <translation>F2 lit toute la table à voix haute (pour les lecteurs d'écran).</translation>
+        <translation>F2 lit toute la table à voix haute (pour les lecteurs d&apos;écran).</translation>
     </message>
     <message>
         <source>Alt+G Strategy (the best play of every hand at any bet, and the coach)</source>
@@ -882,7 +993,7 @@ Il a été conservé sous %2 et un nouvel historique a été commencé.</transla
     </message>
     <message>
         <source>F3 turns the coach on or off: while it is on, a play that is not the best is held back and the Coach window asks whether to make the best play instead.</source>
-        <translation>F3 active ou désactive le coach : quand il est actif, un coup qui n'est pas le meilleur est retenu et la fenêtre Coach demande s'il faut plutôt jouer le meilleur coup.</translation>
+        <translation>F3 active ou désactive le coach : quand il est actif, un coup qui n&apos;est pas le meilleur est retenu et la fenêtre Coach demande s&apos;il faut plutôt jouer le meilleur coup.</translation>
     </message>
 </context>
 <context>
@@ -898,17 +1009,21 @@ Il a été conservé sous %2 et un nouvel historique a été commencé.</transla
         <source>You don&apos;t have enough credits!  Time to hit the ATM!<byte value="xd"/>
 <byte value="xd"/>
 Please add some funds to your balance.</source>
-        <translation>Vous n'avez plus assez de crédits ! Direction le distributeur !</translation>
+        <translation>Vous n&apos;avez plus assez de crédits ! Direction le distributeur !<byte value="xd"/>
+<byte value="xd"/>
+Ajoutez des fonds à votre solde.</translation>
     </message>
     <message>
         <source>Your balance is at the table&apos;s limit of %1 credits, so %2 credits of this deal&apos;s return could not be added to it.</source>
-        <translation>Votre solde a atteint la limite de la table, %1 crédits : %2 crédits du retour de cette donne n'ont pas pu y être ajoutés.</translation>
+        <translation>Votre solde a atteint la limite de la table, %1 crédits : %2 crédits du retour de cette donne n&apos;ont pas pu y être ajoutés.</translation>
     </message>
     <message>
         <source>Your balance could not be saved, so the game stays open.<byte value="xd"/>
 <byte value="xd"/>
 Check that your settings folder can be written to, then Cash Out again.</source>
-        <translation>Votre solde n'a pas pu être enregistré, le jeu reste donc ouvert.</translation>
+        <translation>Votre solde n&apos;a pas pu être enregistré, le jeu reste donc ouvert.<byte value="xd"/>
+<byte value="xd"/>
+Vérifiez que votre dossier de réglages est accessible en écriture, puis encaissez de nouveau.</translation>
     </message>
 </context>
 <context>
@@ -1091,7 +1206,7 @@ Check that your settings folder can be written to, then Cash Out again.</source>
     </message>
     <message>
         <source>Dealer has no blackjack.</source>
-        <translation>Le croupier n'a pas de blackjack.</translation>
+        <translation>Le croupier n&apos;a pas de blackjack.</translation>
     </message>
     <message>
         <source>%1, %2.</source>
@@ -1139,7 +1254,7 @@ Check that your settings folder can be written to, then Cash Out again.</source>
     </message>
     <message>
         <source>Insurance returns %1.</source>
-        <translation>L'assurance rend %1.</translation>
+        <translation>L&apos;assurance rend %1.</translation>
     </message>
     <message>
         <source>%1 wins, %2 back.</source>
@@ -1265,7 +1380,7 @@ Check that your settings folder can be written to, then Cash Out again.</source>
     </message>
     <message>
         <source>There are no 10s in the deck!</source>
-        <translation>Il n'y a pas de 10 dans le jeu !</translation>
+        <translation>Il n&apos;y a pas de 10 dans le jeu !</translation>
     </message>
     <message>
         <source>A player&apos;s 21 never loses.</source>
@@ -1273,7 +1388,7 @@ Check that your settings folder can be written to, then Cash Out again.</source>
     </message>
     <message>
         <source>Player may double on any number of cards.</source>
-        <translation>Le joueur peut doubler sur n'importe quel nombre de cartes.</translation>
+        <translation>Le joueur peut doubler sur n&apos;importe quel nombre de cartes.</translation>
     </message>
     <message>
         <source>Player may hit and double down after splitting aces</source>
@@ -1360,7 +1475,7 @@ Check that your settings folder can be written to, then Cash Out again.</source>
     </message>
     <message>
         <source>no insurance</source>
-        <translation>pas d'assurance</translation>
+        <translation>pas d&apos;assurance</translation>
     </message>
     <message>
         <source>%1 is best here. %2 gives up %3 credits of your bet of %4: %2 %5, %6 %7.</source>
@@ -1376,28 +1491,61 @@ Check that your settings folder can be written to, then Cash Out again.</source>
     </message>
 </context>
 <context>
+    <name>frmPractise</name>
+    <message>
+        <source>Practise</source>
+        <translation>S&apos;entraîner</translation>
+    </message>
+    <message>
+        <source>&amp;What to practise:</source>
+        <translation>&amp;Que travailler :</translation>
+    </message>
+    <message>
+        <source>What to practise</source>
+        <translation>Que travailler</translation>
+    </message>
+    <message>
+        <source>&amp;Deals:</source>
+        <translation>&amp;Donnes :</translation>
+    </message>
+    <message>
+        <source>Deals</source>
+        <translation>Donnes</translation>
+    </message>
+    <message>
+        <source>&amp;Start</source>
+        <translation>&amp;Commencer</translation>
+    </message>
+</context>
+<context>
     <name>frmResetBalance</name>
     <message>
         <source>Um... try entering a number!</source>
-        <translation>Euh... essayez d'entrer un nombre !</translation>
+        <translation>Euh... essayez d&apos;entrer un nombre !</translation>
     </message>
     <message>
         <source>     Think positive!     <byte value="xd"/>
 <byte value="xd"/>
 Start with a positive number!</source>
-        <translation>     Restez positif !     </translation>
+        <translation>     Restez positif !     <byte value="xd"/>
+<byte value="xd"/>
+Commencez par un nombre positif !</translation>
     </message>
     <message>
         <source>That is more than the table can hold!<byte value="xd"/>
 <byte value="xd"/>
 Enter a balance of %1 or less.</source>
-        <translation>C'est plus que la table ne peut contenir !</translation>
+        <translation>C&apos;est plus que la table ne peut contenir !<byte value="xd"/>
+<byte value="xd"/>
+Saisissez un solde de %1 ou moins.</translation>
     </message>
     <message>
         <source>Your new balance could not be saved.<byte value="xd"/>
 <byte value="xd"/>
 Check that your settings folder can be written to, then try again.</source>
-        <translation>Votre nouveau solde n'a pas pu être enregistré.</translation>
+        <translation>Votre nouveau solde n&apos;a pas pu être enregistré.<byte value="xd"/>
+<byte value="xd"/>
+Vérifiez que votre dossier de réglages est accessible en écriture, puis réessayez.</translation>
     </message>
     <message>
         <source>Reset Balance</source>
@@ -1539,7 +1687,7 @@ Check that your settings folder can be written to, then try again.</source>
     </message>
     <message>
         <source>Credits given up by other plays</source>
-        <translation>Crédits perdus par d'autres choix</translation>
+        <translation>Crédits perdus par d&apos;autres choix</translation>
     </message>
     <message>
         <source>Luck</source>
@@ -1555,7 +1703,7 @@ Check that your settings folder can be written to, then try again.</source>
     </message>
     <message>
         <source>gave up nothing</source>
-        <translation>n'ont rien coûté</translation>
+        <translation>n&apos;ont rien coûté</translation>
     </message>
     <message>
         <source>gave up %1</source>
@@ -1563,7 +1711,7 @@ Check that your settings folder can be written to, then try again.</source>
     </message>
     <message>
         <source>luck added nothing</source>
-        <translation>la chance n'a rien ajouté</translation>
+        <translation>la chance n&apos;a rien ajouté</translation>
     </message>
     <message>
         <source>luck added %1</source>
@@ -1583,7 +1731,7 @@ Check that your settings folder can be written to, then try again.</source>
     </message>
     <message>
         <source>This record was written by a newer version of Tanvaro: it is shown, but this session&apos;s deals are not added to it.</source>
-        <translation>Cet historique a été écrit par une version plus récente de Tanvaro : il est affiché, mais les donnes de cette session n'y sont pas ajoutées.</translation>
+        <translation>Cet historique a été écrit par une version plus récente de Tanvaro : il est affiché, mais les donnes de cette session n&apos;y sont pas ajoutées.</translation>
     </message>
     <message>
         <source>Deals</source>
@@ -1599,7 +1747,7 @@ Check that your settings folder can be written to, then try again.</source>
     </message>
     <message>
         <source>No deals recorded yet.</source>
-        <translation>Aucune donne enregistrée pour l'instant.</translation>
+        <translation>Aucune donne enregistrée pour l&apos;instant.</translation>
     </message>
     <message>
         <source>Reset statistics?
@@ -1613,7 +1761,7 @@ Toutes les donnes enregistrées (%1 en tout) et le graphique du solde seront dé
         <source>The statistics could not be reset.
 
 %1</source>
-        <translation>Les statistiques n'ont pas pu être réinitialisées.
+        <translation>Les statistiques n&apos;ont pas pu être réinitialisées.
 
 %1</translation>
     </message>
@@ -1621,9 +1769,53 @@ Toutes les donnes enregistrées (%1 en tout) et le graphique du solde seront dé
         <source>The record could not be exported to %1.
 
 %2</source>
-        <translation>L'historique n'a pas pu être exporté vers %1.
+        <translation>L&apos;historique n&apos;a pas pu être exporté vers %1.
 
 %2</translation>
+    </message>
+    <message>
+        <source>Costliest decisions of</source>
+        <translation>Décisions les plus coûteuses de</translation>
+    </message>
+    <message>
+        <source>Costliest decisions</source>
+        <translation>Décisions les plus coûteuses</translation>
+    </message>
+    <message>
+        <source>When</source>
+        <translation>Quand</translation>
+    </message>
+    <message>
+        <source>Bet</source>
+        <translation>Mise</translation>
+    </message>
+    <message>
+        <source>Your cards</source>
+        <translation>Vos cartes</translation>
+    </message>
+    <message>
+        <source>Dealer shows</source>
+        <translation>Carte du croupier</translation>
+    </message>
+    <message>
+        <source>You played</source>
+        <translation>Votre choix</translation>
+    </message>
+    <message>
+        <source>Best play</source>
+        <translation>Meilleur choix</translation>
+    </message>
+    <message>
+        <source>Given up</source>
+        <translation>Perdu</translation>
+    </message>
+    <message>
+        <source>&amp;Deal again</source>
+        <translation>Re&amp;donner</translation>
+    </message>
+    <message>
+        <source>&amp;Practise…</source>
+        <translation>S&apos;e&amp;ntraîner…</translation>
     </message>
 </context>
 <context>
@@ -1670,7 +1862,7 @@ Toutes les donnes enregistrées (%1 en tout) et le graphique du solde seront dé
     </message>
     <message>
         <source>Stops a play that is not the best before it is made</source>
-        <translation>Arrête un coup qui n'est pas le meilleur avant qu'il soit joué</translation>
+        <translation>Arrête un coup qui n&apos;est pas le meilleur avant qu&apos;il soit joué</translation>
     </message>
     <message>
         <source>Save as &amp;PDF…</source>
@@ -1750,7 +1942,7 @@ Toutes les donnes enregistrées (%1 en tout) et le graphique du solde seront dé
     </message>
     <message>
         <source>of one suit, not spades</source>
-        <translation>d'une même couleur, hors pique</translation>
+        <translation>d&apos;une même couleur, hors pique</translation>
     </message>
     <message>
         <source>of spades</source>
@@ -1770,7 +1962,7 @@ Toutes les donnes enregistrées (%1 en tout) et le graphique du solde seront dé
     </message>
     <message>
         <source>H Hit, S Stand, D Double, P Split, R/x Surrender, else x (a split hand cannot surrender). * some cards of the hand play otherwise. • differs from a bet of %1.</source>
-        <translation>T Tirer, R Rester, D Doubler, P Partager, A/x Abandonner, sinon x (une main partagée ne peut pas abandonner). * certaines cartes de la main se jouent autrement. • diffère d'une mise de %1.</translation>
+        <translation>T Tirer, R Rester, D Doubler, P Partager, A/x Abandonner, sinon x (une main partagée ne peut pas abandonner). * certaines cartes de la main se jouent autrement. • diffère d&apos;une mise de %1.</translation>
     </message>
     <message>
         <source>Where the cards matter, not only the total</source>
@@ -1782,7 +1974,7 @@ Toutes les donnes enregistrées (%1 en tout) et le graphique du solde seront dé
     </message>
     <message>
         <source>Where these rules part from the familiar chart</source>
-        <translation>Où ces règles s'écartent du tableau habituel</translation>
+        <translation>Où ces règles s&apos;écartent du tableau habituel</translation>
     </message>
     <message>
         <source>%1 against %2: %3, where the familiar chart says %4; %5 credits better</source>
@@ -1790,11 +1982,11 @@ Toutes les donnes enregistrées (%1 en tout) et le graphique du solde seront dé
     </message>
     <message>
         <source>Credits are the expected net of a hand at a bet of %1, per the analysis of these rules.</source>
-        <translation>Les crédits sont le gain net attendu d'une main à une mise de %1, selon l'analyse de ces règles.</translation>
+        <translation>Les crédits sont le gain net attendu d&apos;une main à une mise de %1, selon l&apos;analyse de ces règles.</translation>
     </message>
     <message>
         <source>The hand in play has no cell in the charts.</source>
-        <translation>La main en jeu n'a pas de case dans les tableaux.</translation>
+        <translation>La main en jeu n&apos;a pas de case dans les tableaux.</translation>
     </message>
     <message>
         <source>Your hand: %1.</source>
@@ -1818,11 +2010,11 @@ Toutes les donnes enregistrées (%1 en tout) et le graphique du solde seront dé
     </message>
     <message>
         <source>The charts could not be saved as %1: %2.</source>
-        <translation>Les tableaux n'ont pas pu être enregistrés sous %1 : %2.</translation>
+        <translation>Les tableaux n&apos;ont pas pu être enregistrés sous %1 : %2.</translation>
     </message>
     <message>
         <source>The charts could not be saved as %1.</source>
-        <translation>Les tableaux n'ont pas pu être enregistrés sous %1.</translation>
+        <translation>Les tableaux n&apos;ont pas pu être enregistrés sous %1.</translation>
     </message>
 </context>
 </TS>
