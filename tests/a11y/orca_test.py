@@ -115,11 +115,20 @@ def checked_run(program, cards):
                                         "Hand 2 wins, 20 back. Hand 1 wins, 20 back. Balance 1010.")
 
         # The Strategy window: a chart cell in words (Orca reads the cells of its row).
+        # Focus walks from the bet selector to the hard chart; how many Tabs that takes depends
+        # on where the window opens its focus, so Tab until Orca names the hard chart.
         press(orca, keys, "alt+g")
-        press(orca, keys, "Tab")
-        press(orca, keys, "Tab")
+        heard = []
+        for _ in range(5):
+            said = press(orca, keys, "Tab")
+            heard += said
+            if any("Hard" in p for p in said):
+                break
+        else:
+            raise Failure("Tab never reached the hard chart; Orca said %r" % heard)
         said = press(orca, keys, "Down")
-        if not any(p.startswith("Hard 6 against 2: ") for p in said):
+        if not any(re.match(r"Hard \d+ against (\d|J/Q/K|A): (Hit|Stand|Double|Split|Surrender)",
+                            p) for p in said):
             raise Failure("a chart cell was read as %r" % said)
         press(orca, keys, "Escape")
 
