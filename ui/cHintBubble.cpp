@@ -2,6 +2,7 @@
 
 #include "lane/cBackgroundLane.h"
 #include "odds/cHintAdvisor.h"
+#include "cHintWording.h"
 #include "odds/cHintPosition.h"
 #include "table/cTableController.h"
 
@@ -116,7 +117,7 @@ void cHintBubble::ask()
     }
     waiting = false;
     if (const auto hint = advisor->advise(*position))
-        present(QString::fromStdString(hint->text()),
+        present(cHintWording::of(*hint),
                 tr("Expected net per credit of the hand's bet"));
 }
 
