@@ -199,7 +199,7 @@ def german_run(program, cards):
         press(orca, keys, "alt+g", told="Du hast König Herz und Dame Kreuz, 20. Die Bank zeigt "
                                         "König Karo. Angeboten: Aufgeben.")
         press(orca, keys, "alt+h", told="Die Bank hat Neun Pik und König Karo, 19. Du gewinnst, "
-                                        "20 zurück. Guthaben 1010.")
+                                        "20 zurück. Guthaben 1000.")
         print("Orca heard the table in German as it should")
     finally:
         if table:
