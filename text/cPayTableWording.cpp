@@ -7,11 +7,14 @@
 #include <QRegularExpression>
 #include <QString>
 
+#include <utility>
+
 namespace {
 
-// The pieces of a translated return line: `pattern` with %1, %2, ... for `amounts`, each amount a
-// piece of its own, so that a language may put them where it says them.
-std::vector<cPayTableWording::Piece> pieces(const QString& pattern, const std::vector<QString>& amounts)
+// The pieces of a translated return line: `pattern` with %1, %2, ... for `arguments`, each a piece
+// of its own (inked as an amount or not), so that a language may put them where it says them.
+std::vector<cPayTableWording::Piece> pieces(const QString& pattern,
+                                            const std::vector<std::pair<QString, bool>>& arguments)
 {
     static const QRegularExpression marker(QStringLiteral("%([1-9])"));
     std::vector<cPayTableWording::Piece> line;
@@ -19,11 +22,11 @@ std::vector<cPayTableWording::Piece> pieces(const QString& pattern, const std::v
     for (auto match = marker.globalMatch(pattern); match.hasNext();) {
         const auto found = match.next();
         const size_t which = static_cast<size_t>(found.captured(1).toInt()) - 1;
-        if (which >= amounts.size())
+        if (which >= arguments.size())
             continue;
         if (found.capturedStart() > at)
             line.push_back({pattern.mid(at, found.capturedStart() - at).toStdString(), false});
-        line.push_back({amounts[which].toStdString(), true});
+        line.push_back({arguments[which].first.toStdString(), arguments[which].second});
         at = found.capturedEnd();
     }
     if (at < pattern.size())
@@ -37,7 +40,8 @@ cPayTableWording::Row multipleRow(const char* hand, cPayTableWording::Ranks rank
     const QString name = cPayTableWording::tr(hand);
     const QString times = cNumberWording::halves(pays.halves);
     //: A row of the pay table: what a bonus hand returns; %1 is the amount, as "3 × bet".
-    const auto shown = pieces(cPayTableWording::tr("returns %1"), {cPayTableWording::tr("%1 × bet").arg(times)});
+    const auto shown =
+        pieces(cPayTableWording::tr("returns %1"), {{cPayTableWording::tr("%1 × bet").arg(times), true}});
     // A name that ends in a clause ("..., not spades") is followed by a comma.
     const QString spoken = name.contains(QLatin1Char(','))
                                //: The pay table's row read aloud, after a hand's name that holds a comma.
@@ -69,7 +73,8 @@ std::vector<cPayTableWording::Row> cPayTableWording::rows()
     return {
         {prizeHand.toStdString(), Ranks::Red,
          //: The prize row's return: %1 and %2 are amounts of credits, %3 the least bet of the larger.
-         pieces(cPayTableWording::tr("returns %1, or %2 at bets of %3+"), {small, large, from}),
+         pieces(cPayTableWording::tr("returns %1, or %2 at bets of %3+"),
+                {{small, true}, {large, true}, {from, false}}),
          //: The prize row read aloud.
          cPayTableWording::tr("Suited 7-7-7, not spades, against a dealer's 7 up returns %1 credits, or %2 at bets "
             "of %3 or more.")

@@ -486,12 +486,12 @@ Sie wurde als %2 aufbewahrt, und eine neue Aufzeichnung wurde begonnen.</transla
     <message>
         <source>returns %1, or %2 at bets of %3+</source>
         <extracomment>The prize row&apos;s return: %1 and %2 are amounts of credits, %3 the least bet of the larger.</extracomment>
-        <translation>zahlt %1, ab Einsatz %3 %2</translation>
+        <translation>zahlt %1, %2 ab Einsatz %3</translation>
     </message>
     <message>
         <source>Suited 7-7-7, not spades, against a dealer&apos;s 7 up returns %1 credits, or %2 at bets of %3 or more.</source>
         <extracomment>The prize row read aloud.</extracomment>
-        <translation>7-7-7 in einer Farbe, kein Pik, gegen eine offene 7 der Bank zahlt %1 Credits zurück, bei Einsätzen ab %3 %2.</translation>
+        <translation>7-7-7 in einer Farbe, kein Pik, gegen eine offene 7 der Bank zahlt %1 Credits zurück, %2 bei Einsätzen ab %3.</translation>
     </message>
     <message>
         <source>Spades 6-7-8 or 7-7-7</source>

@@ -18,6 +18,7 @@
 #include "app/cCatalogues.h"
 #include "model/cSeededRandom.h"
 #include "odds/cBetFigures.h"
+#include "text/cPayTableWording.h"
 #include "table/cPracticeTable.h"
 #include "ui/MainWindow.h"
 #include "ui/frmAbout.h"
@@ -44,6 +45,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <iostream>
 #include <map>
 #include <memory>
@@ -233,6 +235,11 @@ public:
         lookAtTable();
         table->cmdPlay_Click();
         lookAtTable();
+        // Stand until the practice deal is over, then leave practice: its summary is a message.
+        for (int hand = 0; hand < 8 && table->cmdStand->isEnabled(); ++hand)
+            table->cmdStand_Click();
+        table->leavePractice();
+        lookAtTable();
     }
 
     // The messages the table put up while it was played.
@@ -317,8 +324,7 @@ TEST_P(LanguageFit, EveryCaptionFitsItsBox)
     ASSERT_TRUE(windows.loaded) << "no catalogue for " << GetParam();
     std::map<QString, QString> faults; // by where and what, so a text seen in many states counts once
     size_t measured = 0;
-    double tightest = 0;
-    QString tightestText;
+    std::map<QString, double> fills; // caption and box -> the share of the box's width it takes
     windows.visit([&](QWidget* window) {
         for (const DrawnText& drawn : textsOf(window)) {
             if (!drawn.widget->isVisibleTo(window) && drawn.widget != window)
@@ -329,22 +335,23 @@ TEST_P(LanguageFit, EveryCaptionFitsItsBox)
             const QString why = misfit(drawn);
             if (!why.isEmpty())
                 faults[where] = why;
-            if (!drawn.wrapped && drawn.area.width() > 0) {
-                const double fill = widthOf(drawn) / drawn.area.width();
-                if (fill > tightest) {
-                    tightest = fill;
-                    tightestText = QStringLiteral("%1: %2 px of %3 px").arg(where)
-                                       .arg(widthOf(drawn), 0, 'f', 1).arg(drawn.area.width());
-                }
-            }
+            if (!drawn.wrapped && drawn.area.width() > 0)
+                fills[QStringLiteral("%1: %2 px of %3 px").arg(where).arg(widthOf(drawn), 0, 'f', 1)
+                          .arg(drawn.area.width())] = widthOf(drawn) / drawn.area.width();
         }
     });
     EXPECT_GT(measured, 100u);
     for (const auto& [where, why] : faults)
         ADD_FAILURE() << where.toStdString() << " at scale " << runScale() << ": " << why.toStdString();
-    std::cout << "[" << GetParam() << " at " << runScale() * 100 << " %] the tightest caption: "
-              << tightestText.toStdString() << std::endl;
-    RecordProperty("tightest", tightestText.toStdString());
+    // The report: the three captions that fill their boxes the most.
+    std::vector<std::pair<double, QString>> tightest;
+    for (const auto& [text, fill] : fills)
+        tightest.emplace_back(fill, text);
+    std::sort(tightest.rbegin(), tightest.rend());
+    tightest.resize(std::min<size_t>(tightest.size(), 3));
+    for (const auto& [fill, text] : tightest)
+        std::cout << "[" << GetParam() << " at " << runScale() * 100 << " %] " << qRound(fill * 100)
+                  << " % of its box: " << text.toStdString() << std::endl;
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, LanguageFit, ::testing::Values("en", "de", "fr", "es"),
@@ -378,6 +385,7 @@ TEST(PseudoLanguage, EveryTextGoesThroughTheCatalogues)
             english[QStringLiteral("message \"") + message + QLatin1Char('"')] = words.join(QLatin1Char(' '));
     }
     EXPECT_GT(seen, 200u);
+    EXPECT_FALSE(windows.messages.isEmpty()) << "no message was put up to check";
     for (const auto& [where, words] : english)
         ADD_FAILURE() << "not through the catalogues: " << where.toStdString() << " (" << words.toStdString() << ")";
     // The probe's warnings: texts two fifths longer than English that the fixed layout cannot hold.
@@ -385,6 +393,52 @@ TEST(PseudoLanguage, EveryTextGoesThroughTheCatalogues)
         std::cout << "warning: the pseudo text does not fit: " << where.toStdString() << ": "
                   << why.toStdString() << std::endl;
     std::cout << tooLong.size() << " pseudo text(s) do not fit" << std::endl;
+}
+
+// The pay table's rows in each language: every placeholder filled, the amounts pieces of their
+// own (inked blue in the picture), the card groups the picture colours kept, and not English.
+TEST(PayTableInEveryLanguage, RowsAreWordedWithTheirAmounts)
+{
+    ensureApplication();
+    const auto english = cPayTableWording::rows();
+    ASSERT_EQ(english.size(), 7u);
+    for (const char* language : {"de", "fr", "es"}) {
+        SCOPED_TRACE(language);
+        cCatalogues catalogues;
+        ASSERT_TRUE(
+            catalogues.install(QString::fromLatin1(language), QStringLiteral(TANVARO_TRANSLATIONS)));
+        const auto rows = cPayTableWording::rows();
+        ASSERT_EQ(rows.size(), english.size());
+        static const QRegularExpression group(QStringLiteral(R"(\d-\d-\d)"));
+        for (size_t i = 0; i < rows.size(); ++i) {
+            const QString hand = QString::fromStdString(rows[i].hand);
+            const QString spoken = QString::fromStdString(rows[i].spoken);
+            EXPECT_NE(rows[i].spoken, english[i].spoken);
+            EXPECT_EQ(hand.contains(group), QString::fromStdString(english[i].hand).contains(group))
+                << hand.toStdString();
+            // The rows of a multiple read the hand's name as shown (the prize row words it out).
+            if (i > 0)
+                EXPECT_TRUE(spoken.contains(hand)) << spoken.toStdString();
+            QString shown;
+            int amounts = 0;
+            for (const auto& piece : rows[i].shown) {
+                shown += QString::fromStdString(piece.text);
+                if (piece.amount) {
+                    ++amounts;
+                    static const QRegularExpression digit(QStringLiteral(R"(\d)"));
+                    EXPECT_TRUE(QString::fromStdString(piece.text).contains(digit)) << piece.text;
+                }
+            }
+            int englishAmounts = 0;
+            for (const auto& piece : english[i].shown)
+                englishAmounts += piece.amount ? 1 : 0;
+            EXPECT_EQ(amounts, englishAmounts) << shown.toStdString();
+            EXPECT_FALSE(shown.contains(QLatin1Char('%')) || spoken.contains(QLatin1Char('%')))
+                << shown.toStdString() << " / " << spoken.toStdString();
+        }
+        // A return of one and a half bets is written with the language's decimal comma.
+        EXPECT_TRUE(QString::fromStdString(cPayTableWording::spoken()).contains(QStringLiteral("1,5")));
+    }
 }
 
 // The pseudo catalogue marks what it translates, and the check finds words left outside the marks.
