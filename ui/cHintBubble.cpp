@@ -1,8 +1,8 @@
 #include "cHintBubble.h"
 
+#include "cHintWording.h"
 #include "lane/cBackgroundLane.h"
 #include "odds/cHintAdvisor.h"
-#include "cHintWording.h"
 #include "odds/cHintPosition.h"
 #include "table/cTableController.h"
 
