@@ -8,6 +8,11 @@
 bool cCatalogues::install(const QString& language, const QString& folder, QString* problem)
 {
     remove();
+    // Numbers are written the language's way, English's too: a desktop whose locale is German but
+    // whose language is English gets "1.5", as the words around it.
+    previousLocale = QLocale();
+    localeSet = true;
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     if (language.isEmpty() || language == QLatin1String("en"))
         return true;
     auto own = std::make_unique<QTranslator>();
@@ -21,6 +26,7 @@ bool cCatalogues::install(const QString& language, const QString& folder, QStrin
     }
     QCoreApplication::installTranslator(own.get());
     installed.push_back(std::move(own));
+    QLocale::setDefault(QLocale(language));
     // Qt's own words (the buttons of its message boxes and file dialogs), when the system has them.
     auto qt = std::make_unique<QTranslator>();
     if (qt->load(QStringLiteral("qtbase_%1").arg(language),
@@ -28,17 +34,15 @@ bool cCatalogues::install(const QString& language, const QString& folder, QStrin
         QCoreApplication::installTranslator(qt.get());
         installed.push_back(std::move(qt));
     }
-    previousLocale = QLocale();
-    QLocale::setDefault(QLocale(language));
     return true;
 }
 
 void cCatalogues::remove()
 {
-    if (installed.empty())
-        return;
     for (const auto& translator : installed)
         QCoreApplication::removeTranslator(translator.get());
     installed.clear();
-    QLocale::setDefault(previousLocale);
+    if (localeSet)
+        QLocale::setDefault(previousLocale);
+    localeSet = false;
 }

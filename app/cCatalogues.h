@@ -23,4 +23,5 @@ public:
 private:
     std::vector<std::unique_ptr<QTranslator>> installed;
     QLocale previousLocale;
+    bool localeSet = false;
 };

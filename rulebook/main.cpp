@@ -2,11 +2,15 @@
 // (scripts/update-generated-docs.sh puts them there).
 #include "text/cRulebookFormat.h"
 
+#include <QLocale>
+
 #include <cstdio>
 #include <string>
 
 int main(int argc, char** argv)
 {
+    // The documents are English, their numbers too, whatever the locale of the desktop.
+    QLocale::setDefault(QLocale::c());
     const std::string format = argc == 2 ? argv[1] : "";
     if (format == "--markdown")
         std::fputs(cRulebookFormat::markdown().toStdString().c_str(), stdout);

@@ -1,13 +1,23 @@
 #include "cRecordTally.h"
 
+#include "TranslationMark.h"
+
 namespace R = TableRules;
 
 std::string_view cRecordTally::bonusRowName(int row)
 {
+    // Marked for the catalogues: the Statistics window shows them in the player's language.
     static constexpr std::string_view names[bonusRows] = {
-        "6-7-8",        "6-7-8 in spades", "6-7-8 suited", "7-7-7",
-        "7-7-7 in spades", "7-7-7 suited", "Five-card 21", "Six-card 21",
-        "Seven-card 21", "Suited 7-7-7 against a seven",
+        QT_TRANSLATE_NOOP("cRecordTally", "6-7-8"),
+        QT_TRANSLATE_NOOP("cRecordTally", "6-7-8 in spades"),
+        QT_TRANSLATE_NOOP("cRecordTally", "6-7-8 suited"),
+        QT_TRANSLATE_NOOP("cRecordTally", "7-7-7"),
+        QT_TRANSLATE_NOOP("cRecordTally", "7-7-7 in spades"),
+        QT_TRANSLATE_NOOP("cRecordTally", "7-7-7 suited"),
+        QT_TRANSLATE_NOOP("cRecordTally", "Five-card 21"),
+        QT_TRANSLATE_NOOP("cRecordTally", "Six-card 21"),
+        QT_TRANSLATE_NOOP("cRecordTally", "Seven-card 21"),
+        QT_TRANSLATE_NOOP("cRecordTally", "Suited 7-7-7 against a seven"),
     };
     static_assert(static_cast<int>(R::BonusKind::SixSevenEight) == 1 &&
                   static_cast<int>(R::BonusKind::SevenCard21) == 9);

@@ -1,5 +1,6 @@
 #include "cPracticeWording.h"
 
+#include "cNumberWording.h"
 #include "cRuleExample.h"
 
 #include <QCoreApplication>
@@ -63,7 +64,7 @@ QString cPracticeWording::drill(cPracticeDrill::Kind kind)
     return {};
 }
 
-QString cPracticeWording::credits(double amount) { return QString::number(amount, 'f', 2); }
+QString cPracticeWording::credits(double amount) { return cNumberWording::decimal(amount, 2); }
 
 QString cPracticeWording::costlyRow(const CostlyDecision& d, const QString& when)
 {
@@ -104,7 +105,7 @@ QString cPracticeWording::runningCount(int best, int decisions, double givenUp)
     return tr("Practice: %1 of %2 decisions best, %3 credits given up")
         .arg(best)
         .arg(decisions)
-        .arg(QString::number(givenUp, 'f', 1));
+        .arg(cNumberWording::decimal(givenUp, 1));
 }
 
 QString cPracticeWording::summary(cPracticeDrill::Kind kind, int deals, int best, int decisions,
@@ -116,7 +117,7 @@ QString cPracticeWording::summary(cPracticeDrill::Kind kind, int deals, int best
         .arg(deals)
         .arg(best)
         .arg(decisions)
-        .arg(QString::number(givenUp, 'f', 1), practiceSigned(net));
+        .arg(cNumberWording::decimal(givenUp, 1), practiceSigned(net));
 }
 
 QString cPracticeWording::noPositions(cPracticeDrill::Kind kind)

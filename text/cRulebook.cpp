@@ -1,5 +1,6 @@
 #include "cRulebook.h"
 
+#include "cNumberWording.h"
 #include "model/TableRules.h"
 #include "table/TableControls.h"
 
@@ -18,10 +19,10 @@ QString n(long value)
     return QString::number(value);
 }
 
-// "2", "1.5": a return as a multiple of the stake.
+// "2", "1.5" ("1,5" in German): a return as a multiple of the stake.
 QString times(R::Return r)
 {
-    return n(r.halves / 2) + (r.halves % 2 == 0 ? QString() : QStringLiteral(".5"));
+    return cNumberWording::halves(r.halves);
 }
 
 QString credits(long amount)
@@ -270,8 +271,7 @@ std::vector<cRulebook::Section> cRulebook::sections()
         bj15.says(tr("At a bet of %1 a blackjack returns %2 (%3 × is %4, rounded to the even "
                      "neighbour).").arg(oddBet2).arg(on(R::blackjackReturn, oddBet2))
                       .arg(times(R::blackjackReturn))
-                      .arg(n(oddBet2 * R::blackjackReturn.halves / 2) +
-                           ((oddBet2 * R::blackjackReturn.halves) % 2 ? QStringLiteral(".5") : QString())));
+                      .arg(cNumberWording::halves(oddBet2 * R::blackjackReturn.halves)));
         book.push_back({tr("Returns include the stake"),
             {paragraph(says(tr("Every amount the table pays is a return: the stake comes back "
                                "inside it, and the net is the return less the stake. An ordinary "

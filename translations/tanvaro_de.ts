@@ -135,6 +135,30 @@ Eine Neuinstallation des Spiels bringt es zurück.</translation>
         <source>&amp;Leave practice</source>
         <translation>Übung ver&amp;lassen</translation>
     </message>
+    <message>
+        <source>0 - Mute</source>
+        <translation>0 - Aus</translation>
+    </message>
+    <message>
+        <source>1 - Little</source>
+        <translation>1 - Wenig</translation>
+    </message>
+    <message>
+        <source>2 - A Bit</source>
+        <translation>2 - Etwas</translation>
+    </message>
+    <message>
+        <source>3 - Some</source>
+        <translation>3 - Mittel</translation>
+    </message>
+    <message>
+        <source>4 - More</source>
+        <translation>4 - Mehr</translation>
+    </message>
+    <message>
+        <source>5 - Always!</source>
+        <translation>5 - Immer!</translation>
+    </message>
 </context>
 <context>
     <name>TableControls</name>
@@ -391,6 +415,110 @@ Sie wurde als %2 aufbewahrt, und eine neue Aufzeichnung wurde begonnen.</transla
     </message>
 </context>
 <context>
+    <name>cHintWording</name>
+    <message>
+        <source>Stand</source>
+        <extracomment>The hint&apos;s action: take no more cards.</extracomment>
+        <translation>Halten</translation>
+    </message>
+    <message>
+        <source>Hit</source>
+        <extracomment>The hint&apos;s action: take another card.</extracomment>
+        <translation>Karte</translation>
+    </message>
+    <message>
+        <source>Double</source>
+        <extracomment>The hint&apos;s action: double down.</extracomment>
+        <translation>Verdoppeln</translation>
+    </message>
+    <message>
+        <source>Split</source>
+        <extracomment>The hint&apos;s action: split a pair.</extracomment>
+        <translation>Teilen</translation>
+    </message>
+    <message>
+        <source>Surrender</source>
+        <extracomment>The hint&apos;s action: give up the hand for half the bet.</extracomment>
+        <translation>Aufgeben</translation>
+    </message>
+    <message>
+        <source>Best: %1</source>
+        <extracomment>The F1 hint&apos;s first line: the best play for this hand.</extracomment>
+        <translation>Am besten: %1</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <extracomment>An action of the hint and its expected net, as &quot;Hit −0.35&quot;.</extracomment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>Insurance %1</source>
+        <extracomment>Insurance in the hint, with its expected net.</extracomment>
+        <translation>Versicherung %1</translation>
+    </message>
+</context>
+<context>
+    <name>cPayTableWording</name>
+    <message>
+        <source>returns %1</source>
+        <extracomment>A row of the pay table: what a bonus hand returns; %1 is the amount, as &quot;3 × bet&quot;.</extracomment>
+        <translation>zahlt %1 zurück</translation>
+    </message>
+    <message>
+        <source>%1 × bet</source>
+        <translation>%1 × Einsatz</translation>
+    </message>
+    <message>
+        <source>%1, returns %2 times the bet.</source>
+        <extracomment>The pay table&apos;s row read aloud, after a hand&apos;s name that holds a comma.</extracomment>
+        <translation>%1, zahlt das %2-Fache des Einsatzes zurück.</translation>
+    </message>
+    <message>
+        <source>%1 returns %2 times the bet.</source>
+        <extracomment>The pay table&apos;s row read aloud: &quot;Spades 6-7-8 or 7-7-7 returns 3 times the bet.&quot;</extracomment>
+        <translation>%1 zahlt das %2-Fache des Einsatzes zurück.</translation>
+    </message>
+    <message>
+        <source>Suited 7-7-7, not spades, dealer 7 up</source>
+        <extracomment>The pay table&apos;s prize row: three suited sevens (hearts, diamonds or clubs) against the dealer&apos;s seven.</extracomment>
+        <translation>7-7-7 in einer Farbe, kein Pik, Bank zeigt 7</translation>
+    </message>
+    <message>
+        <source>returns %1, or %2 at bets of %3+</source>
+        <extracomment>The prize row&apos;s return: %1 and %2 are amounts of credits, %3 the least bet of the larger.</extracomment>
+        <translation>zahlt %1, %2 ab Einsatz %3</translation>
+    </message>
+    <message>
+        <source>Suited 7-7-7, not spades, against a dealer&apos;s 7 up returns %1 credits, or %2 at bets of %3 or more.</source>
+        <extracomment>The prize row read aloud.</extracomment>
+        <translation>7-7-7 in einer Farbe, kein Pik, gegen eine offene 7 der Bank zahlt %1 Credits zurück, %2 bei Einsätzen ab %3.</translation>
+    </message>
+    <message>
+        <source>Spades 6-7-8 or 7-7-7</source>
+        <translation>Pik 6-7-8 oder 7-7-7</translation>
+    </message>
+    <message>
+        <source>Suited 6-7-8 or 7-7-7, not spades</source>
+        <translation>6-7-8 oder 7-7-7 in einer Farbe, kein Pik</translation>
+    </message>
+    <message>
+        <source>Mixed 6-7-8 or 7-7-7</source>
+        <translation>Gemischt 6-7-8 oder 7-7-7</translation>
+    </message>
+    <message>
+        <source>6-card 21</source>
+        <translation>21 mit 6 Karten</translation>
+    </message>
+    <message>
+        <source>7 or more card 21</source>
+        <translation>21 mit 7 oder mehr Karten</translation>
+    </message>
+    <message>
+        <source>5-card 21</source>
+        <translation>21 mit 5 Karten</translation>
+    </message>
+</context>
+<context>
     <name>cPracticeWording</name>
     <message>
         <source>Hit</source>
@@ -491,6 +619,49 @@ Sie wurde als %2 aufbewahrt, und eine neue Aufzeichnung wurde begonnen.</transla
     <message>
         <source>There is nothing to practise in “%1” yet.</source>
         <translation>In „%1“ gibt es noch nichts zu üben.</translation>
+    </message>
+</context>
+<context>
+    <name>cRecordTally</name>
+    <message>
+        <source>6-7-8</source>
+        <translation>6-7-8</translation>
+    </message>
+    <message>
+        <source>6-7-8 in spades</source>
+        <translation>6-7-8 in Pik</translation>
+    </message>
+    <message>
+        <source>6-7-8 suited</source>
+        <translation>6-7-8 in einer Farbe</translation>
+    </message>
+    <message>
+        <source>7-7-7</source>
+        <translation>7-7-7</translation>
+    </message>
+    <message>
+        <source>7-7-7 in spades</source>
+        <translation>7-7-7 in Pik</translation>
+    </message>
+    <message>
+        <source>7-7-7 suited</source>
+        <translation>7-7-7 in einer Farbe</translation>
+    </message>
+    <message>
+        <source>Five-card 21</source>
+        <translation>21 mit fünf Karten</translation>
+    </message>
+    <message>
+        <source>Six-card 21</source>
+        <translation>21 mit sechs Karten</translation>
+    </message>
+    <message>
+        <source>Seven-card 21</source>
+        <translation>21 mit sieben Karten</translation>
+    </message>
+    <message>
+        <source>Suited 7-7-7 against a seven</source>
+        <translation>7-7-7 in einer Farbe gegen eine Sieben</translation>
     </message>
 </context>
 <context>
@@ -1364,7 +1535,7 @@ Prüfe, ob dein Einstellungsordner beschreibbar ist, und zahle dann erneut aus.<
     <name>frmAbout</name>
     <message>
         <source>Blackjack returns %1 × bet, but ties a dealer blackjack.</source>
-        <translation>Blackjack zahlt %1 × den Einsatz zurück, aber nur Remis gegen einen Blackjack der Bank.</translation>
+        <translation>Blackjack zahlt %1 × Einsatz, gegen Blackjack der Bank nur Remis.</translation>
     </message>
     <message>
         <source>%1 credits on bets of %2-%3, %4 on bets of %5 or more.</source>
@@ -1695,7 +1866,7 @@ Prüfe, ob dein Einstellungsordner beschreibbar ist, und versuche es erneut.</tr
     </message>
     <message>
         <source>Typical luck</source>
-        <translation>Übliches Glück</translation>
+        <translation>Typisches Glück</translation>
     </message>
     <message>
         <source>± %1</source>
@@ -1816,6 +1987,10 @@ Jede aufgezeichnete Runde (insgesamt %1) und der Guthabenverlauf werden endgült
     <message>
         <source>&amp;Practise…</source>
         <translation>Ü&amp;ben…</translation>
+    </message>
+    <message>
+        <source>%1 of %2, %3</source>
+        <translation>%1 von %2, %3</translation>
     </message>
 </context>
 <context>

@@ -135,6 +135,30 @@ Al reinstalar el juego se restaura.</translation>
         <source>&amp;Leave practice</source>
         <translation>&amp;Fin práctica</translation>
     </message>
+    <message>
+        <source>0 - Mute</source>
+        <translation>0 - Mudo</translation>
+    </message>
+    <message>
+        <source>1 - Little</source>
+        <translation>1 - Poco</translation>
+    </message>
+    <message>
+        <source>2 - A Bit</source>
+        <translation>2 - Algo</translation>
+    </message>
+    <message>
+        <source>3 - Some</source>
+        <translation>3 - Medio</translation>
+    </message>
+    <message>
+        <source>4 - More</source>
+        <translation>4 - Más</translation>
+    </message>
+    <message>
+        <source>5 - Always!</source>
+        <translation>5 - Siempre</translation>
+    </message>
 </context>
 <context>
     <name>TableControls</name>
@@ -391,6 +415,110 @@ Se ha guardado como %2 y se ha empezado un registro nuevo.</translation>
     </message>
 </context>
 <context>
+    <name>cHintWording</name>
+    <message>
+        <source>Stand</source>
+        <extracomment>The hint&apos;s action: take no more cards.</extracomment>
+        <translation>Plantarse</translation>
+    </message>
+    <message>
+        <source>Hit</source>
+        <extracomment>The hint&apos;s action: take another card.</extracomment>
+        <translation>Pedir</translation>
+    </message>
+    <message>
+        <source>Double</source>
+        <extracomment>The hint&apos;s action: double down.</extracomment>
+        <translation>Doblar</translation>
+    </message>
+    <message>
+        <source>Split</source>
+        <extracomment>The hint&apos;s action: split a pair.</extracomment>
+        <translation>Separar</translation>
+    </message>
+    <message>
+        <source>Surrender</source>
+        <extracomment>The hint&apos;s action: give up the hand for half the bet.</extracomment>
+        <translation>Rendirse</translation>
+    </message>
+    <message>
+        <source>Best: %1</source>
+        <extracomment>The F1 hint&apos;s first line: the best play for this hand.</extracomment>
+        <translation>Mejor: %1</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <extracomment>An action of the hint and its expected net, as &quot;Hit −0.35&quot;.</extracomment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>Insurance %1</source>
+        <extracomment>Insurance in the hint, with its expected net.</extracomment>
+        <translation>Seguro %1</translation>
+    </message>
+</context>
+<context>
+    <name>cPayTableWording</name>
+    <message>
+        <source>returns %1</source>
+        <extracomment>A row of the pay table: what a bonus hand returns; %1 is the amount, as &quot;3 × bet&quot;.</extracomment>
+        <translation>devuelve %1</translation>
+    </message>
+    <message>
+        <source>%1 × bet</source>
+        <translation>%1 × apuesta</translation>
+    </message>
+    <message>
+        <source>%1, returns %2 times the bet.</source>
+        <extracomment>The pay table&apos;s row read aloud, after a hand&apos;s name that holds a comma.</extracomment>
+        <translation>%1, devuelve %2 veces la apuesta.</translation>
+    </message>
+    <message>
+        <source>%1 returns %2 times the bet.</source>
+        <extracomment>The pay table&apos;s row read aloud: &quot;Spades 6-7-8 or 7-7-7 returns 3 times the bet.&quot;</extracomment>
+        <translation>%1 devuelve %2 veces la apuesta.</translation>
+    </message>
+    <message>
+        <source>Suited 7-7-7, not spades, dealer 7 up</source>
+        <extracomment>The pay table&apos;s prize row: three suited sevens (hearts, diamonds or clubs) against the dealer&apos;s seven.</extracomment>
+        <translation>7-7-7 del mismo palo, no picas, crupier con 7</translation>
+    </message>
+    <message>
+        <source>returns %1, or %2 at bets of %3+</source>
+        <extracomment>The prize row&apos;s return: %1 and %2 are amounts of credits, %3 the least bet of the larger.</extracomment>
+        <translation>devuelve %1, o %2 desde %3</translation>
+    </message>
+    <message>
+        <source>Suited 7-7-7, not spades, against a dealer&apos;s 7 up returns %1 credits, or %2 at bets of %3 or more.</source>
+        <extracomment>The prize row read aloud.</extracomment>
+        <translation>7-7-7 del mismo palo, no picas, contra un 7 visible del crupier devuelve %1 créditos, o %2 con apuestas de %3 o más.</translation>
+    </message>
+    <message>
+        <source>Spades 6-7-8 or 7-7-7</source>
+        <translation>6-7-8 o 7-7-7 de picas</translation>
+    </message>
+    <message>
+        <source>Suited 6-7-8 or 7-7-7, not spades</source>
+        <translation>6-7-8 o 7-7-7 del mismo palo, no picas</translation>
+    </message>
+    <message>
+        <source>Mixed 6-7-8 or 7-7-7</source>
+        <translation>6-7-8 o 7-7-7 mezclados</translation>
+    </message>
+    <message>
+        <source>6-card 21</source>
+        <translation>21 con 6 cartas</translation>
+    </message>
+    <message>
+        <source>7 or more card 21</source>
+        <translation>21 con 7 o más cartas</translation>
+    </message>
+    <message>
+        <source>5-card 21</source>
+        <translation>21 con 5 cartas</translation>
+    </message>
+</context>
+<context>
     <name>cPracticeWording</name>
     <message>
         <source>Hit</source>
@@ -491,6 +619,49 @@ Se ha guardado como %2 y se ha empezado un registro nuevo.</translation>
     <message>
         <source>There is nothing to practise in “%1” yet.</source>
         <translation>Todavía no hay nada que practicar en «%1».</translation>
+    </message>
+</context>
+<context>
+    <name>cRecordTally</name>
+    <message>
+        <source>6-7-8</source>
+        <translation>6-7-8</translation>
+    </message>
+    <message>
+        <source>6-7-8 in spades</source>
+        <translation>6-7-8 de picas</translation>
+    </message>
+    <message>
+        <source>6-7-8 suited</source>
+        <translation>6-7-8 del mismo palo</translation>
+    </message>
+    <message>
+        <source>7-7-7</source>
+        <translation>7-7-7</translation>
+    </message>
+    <message>
+        <source>7-7-7 in spades</source>
+        <translation>7-7-7 de picas</translation>
+    </message>
+    <message>
+        <source>7-7-7 suited</source>
+        <translation>7-7-7 del mismo palo</translation>
+    </message>
+    <message>
+        <source>Five-card 21</source>
+        <translation>21 con cinco cartas</translation>
+    </message>
+    <message>
+        <source>Six-card 21</source>
+        <translation>21 con seis cartas</translation>
+    </message>
+    <message>
+        <source>Seven-card 21</source>
+        <translation>21 con siete cartas</translation>
+    </message>
+    <message>
+        <source>Suited 7-7-7 against a seven</source>
+        <translation>7-7-7 del mismo palo contra un 7</translation>
     </message>
 </context>
 <context>
@@ -1675,7 +1846,7 @@ Comprueba que se puede escribir en tu carpeta de configuración y vuelve a inten
     </message>
     <message>
         <source>Expected return, best play</source>
-        <translation>Devolución esperada, mejor jugada</translation>
+        <translation>Retorno esperado, mejor jugada</translation>
     </message>
     <message>
         <source>Expected net, best play</source>
@@ -1816,6 +1987,10 @@ Todas las rondas registradas (%1 en total) y el gráfico del saldo se borrarán 
     <message>
         <source>&amp;Practise…</source>
         <translation>&amp;Practicar…</translation>
+    </message>
+    <message>
+        <source>%1 of %2, %3</source>
+        <translation>%1 de %2, %3</translation>
     </message>
 </context>
 <context>

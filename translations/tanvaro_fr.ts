@@ -135,6 +135,30 @@ Réinstaller le jeu la remet en place.</translation>
         <source>&amp;Leave practice</source>
         <translation>&amp;Quitter</translation>
     </message>
+    <message>
+        <source>0 - Mute</source>
+        <translation>0 - Muet</translation>
+    </message>
+    <message>
+        <source>1 - Little</source>
+        <translation>1 - Rare</translation>
+    </message>
+    <message>
+        <source>2 - A Bit</source>
+        <translation>2 - Un peu</translation>
+    </message>
+    <message>
+        <source>3 - Some</source>
+        <translation>3 - Assez</translation>
+    </message>
+    <message>
+        <source>4 - More</source>
+        <translation>4 - Plus</translation>
+    </message>
+    <message>
+        <source>5 - Always!</source>
+        <translation>5 - Toujours</translation>
+    </message>
 </context>
 <context>
     <name>TableControls</name>
@@ -391,6 +415,110 @@ Il a été conservé sous %2 et un nouvel historique a été commencé.</transla
     </message>
 </context>
 <context>
+    <name>cHintWording</name>
+    <message>
+        <source>Stand</source>
+        <extracomment>The hint&apos;s action: take no more cards.</extracomment>
+        <translation>Rester</translation>
+    </message>
+    <message>
+        <source>Hit</source>
+        <extracomment>The hint&apos;s action: take another card.</extracomment>
+        <translation>Tirer</translation>
+    </message>
+    <message>
+        <source>Double</source>
+        <extracomment>The hint&apos;s action: double down.</extracomment>
+        <translation>Doubler</translation>
+    </message>
+    <message>
+        <source>Split</source>
+        <extracomment>The hint&apos;s action: split a pair.</extracomment>
+        <translation>Partager</translation>
+    </message>
+    <message>
+        <source>Surrender</source>
+        <extracomment>The hint&apos;s action: give up the hand for half the bet.</extracomment>
+        <translation>Abandonner</translation>
+    </message>
+    <message>
+        <source>Best: %1</source>
+        <extracomment>The F1 hint&apos;s first line: the best play for this hand.</extracomment>
+        <translation>Meilleur : %1</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <extracomment>An action of the hint and its expected net, as &quot;Hit −0.35&quot;.</extracomment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>Insurance %1</source>
+        <extracomment>Insurance in the hint, with its expected net.</extracomment>
+        <translation>Assurance %1</translation>
+    </message>
+</context>
+<context>
+    <name>cPayTableWording</name>
+    <message>
+        <source>returns %1</source>
+        <extracomment>A row of the pay table: what a bonus hand returns; %1 is the amount, as &quot;3 × bet&quot;.</extracomment>
+        <translation>rend %1</translation>
+    </message>
+    <message>
+        <source>%1 × bet</source>
+        <translation>%1 × la mise</translation>
+    </message>
+    <message>
+        <source>%1, returns %2 times the bet.</source>
+        <extracomment>The pay table&apos;s row read aloud, after a hand&apos;s name that holds a comma.</extracomment>
+        <translation>%1, rend %2 fois la mise.</translation>
+    </message>
+    <message>
+        <source>%1 returns %2 times the bet.</source>
+        <extracomment>The pay table&apos;s row read aloud: &quot;Spades 6-7-8 or 7-7-7 returns 3 times the bet.&quot;</extracomment>
+        <translation>%1 rend %2 fois la mise.</translation>
+    </message>
+    <message>
+        <source>Suited 7-7-7, not spades, dealer 7 up</source>
+        <extracomment>The pay table&apos;s prize row: three suited sevens (hearts, diamonds or clubs) against the dealer&apos;s seven.</extracomment>
+        <translation>7-7-7 assortis, hors pique, croupier à 7</translation>
+    </message>
+    <message>
+        <source>returns %1, or %2 at bets of %3+</source>
+        <extracomment>The prize row&apos;s return: %1 and %2 are amounts of credits, %3 the least bet of the larger.</extracomment>
+        <translation>rend %1, ou %2 dès %3 de mise</translation>
+    </message>
+    <message>
+        <source>Suited 7-7-7, not spades, against a dealer&apos;s 7 up returns %1 credits, or %2 at bets of %3 or more.</source>
+        <extracomment>The prize row read aloud.</extracomment>
+        <translation>7-7-7 assortis, hors pique, contre un 7 visible du croupier rend %1 crédits, ou %2 pour une mise de %3 ou plus.</translation>
+    </message>
+    <message>
+        <source>Spades 6-7-8 or 7-7-7</source>
+        <translation>6-7-8 ou 7-7-7 de pique</translation>
+    </message>
+    <message>
+        <source>Suited 6-7-8 or 7-7-7, not spades</source>
+        <translation>6-7-8 ou 7-7-7 assortis, hors pique</translation>
+    </message>
+    <message>
+        <source>Mixed 6-7-8 or 7-7-7</source>
+        <translation>6-7-8 ou 7-7-7 mélangés</translation>
+    </message>
+    <message>
+        <source>6-card 21</source>
+        <translation>21 à 6 cartes</translation>
+    </message>
+    <message>
+        <source>7 or more card 21</source>
+        <translation>21 à 7 cartes ou plus</translation>
+    </message>
+    <message>
+        <source>5-card 21</source>
+        <translation>21 à 5 cartes</translation>
+    </message>
+</context>
+<context>
     <name>cPracticeWording</name>
     <message>
         <source>Hit</source>
@@ -491,6 +619,49 @@ Il a été conservé sous %2 et un nouvel historique a été commencé.</transla
     <message>
         <source>There is nothing to practise in “%1” yet.</source>
         <translation>Il n&apos;y a encore rien à travailler dans « %1 ».</translation>
+    </message>
+</context>
+<context>
+    <name>cRecordTally</name>
+    <message>
+        <source>6-7-8</source>
+        <translation>6-7-8</translation>
+    </message>
+    <message>
+        <source>6-7-8 in spades</source>
+        <translation>6-7-8 de pique</translation>
+    </message>
+    <message>
+        <source>6-7-8 suited</source>
+        <translation>6-7-8 assortis</translation>
+    </message>
+    <message>
+        <source>7-7-7</source>
+        <translation>7-7-7</translation>
+    </message>
+    <message>
+        <source>7-7-7 in spades</source>
+        <translation>7-7-7 de pique</translation>
+    </message>
+    <message>
+        <source>7-7-7 suited</source>
+        <translation>7-7-7 assortis</translation>
+    </message>
+    <message>
+        <source>Five-card 21</source>
+        <translation>21 à cinq cartes</translation>
+    </message>
+    <message>
+        <source>Six-card 21</source>
+        <translation>21 à six cartes</translation>
+    </message>
+    <message>
+        <source>Seven-card 21</source>
+        <translation>21 à sept cartes</translation>
+    </message>
+    <message>
+        <source>Suited 7-7-7 against a seven</source>
+        <translation>7-7-7 assortis contre un sept</translation>
     </message>
 </context>
 <context>
@@ -1631,7 +1802,7 @@ Vérifiez que votre dossier de réglages est accessible en écriture, puis rées
     </message>
     <message>
         <source>Pushed</source>
-        <translation>Égalités</translation>
+        <translation>Mains à égalité</translation>
     </message>
     <message>
         <source>Lost</source>
@@ -1816,6 +1987,10 @@ Toutes les donnes enregistrées (%1 en tout) et le graphique du solde seront dé
     <message>
         <source>&amp;Practise…</source>
         <translation>S&apos;e&amp;ntraîner…</translation>
+    </message>
+    <message>
+        <source>%1 of %2, %3</source>
+        <translation>%1 sur %2, %3</translation>
     </message>
 </context>
 <context>

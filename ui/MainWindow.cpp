@@ -73,8 +73,11 @@ constexpr int smallFirstLeft = WindowLayout::smallPlace.left();
 constexpr int smallStep = WindowLayout::smallPlaceStep;
 constexpr int smallLastLeft = smallFirstLeft + smallStep * (TableControls::smallPlaces - 1);
 
-const char* const soundLevelItems[] = {"0 - Mute", "1 - Little", "2 - A Bit",
-                                       "3 - Some", "4 - More",   "5 - Always!"};
+// How often sounds play, from none to every one.
+const char* const soundLevelItems[] = {
+    QT_TRANSLATE_NOOP("MainWindow", "0 - Mute"), QT_TRANSLATE_NOOP("MainWindow", "1 - Little"),
+    QT_TRANSLATE_NOOP("MainWindow", "2 - A Bit"), QT_TRANSLATE_NOOP("MainWindow", "3 - Some"),
+    QT_TRANSLATE_NOOP("MainWindow", "4 - More"), QT_TRANSLATE_NOOP("MainWindow", "5 - Always!")};
 
 // The result pictures in the order they are read at start-up. The three long-hand 21s share a
 // picture but are read separately, so each keeps a picture of its own.
@@ -649,7 +652,7 @@ bool MainWindow::Form_Load()
 
     cboPlaySounds->clear();
     for (const char* item : soundLevelItems)
-        cboPlaySounds->addItem(QString::fromLatin1(item));
+        cboPlaySounds->addItem(tr(item));
     cboPlaySounds->setCurrentIndex(table->getSoundLevel());
 
     applyControls();

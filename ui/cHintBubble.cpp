@@ -1,5 +1,6 @@
 #include "cHintBubble.h"
 
+#include "cHintWording.h"
 #include "lane/cBackgroundLane.h"
 #include "odds/cHintAdvisor.h"
 #include "odds/cHintPosition.h"
@@ -116,7 +117,7 @@ void cHintBubble::ask()
     }
     waiting = false;
     if (const auto hint = advisor->advise(*position))
-        present(QString::fromStdString(hint->text()),
+        present(cHintWording::of(*hint),
                 tr("Expected net per credit of the hand's bet"));
 }
 

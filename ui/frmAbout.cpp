@@ -4,10 +4,15 @@
 #include "cWindowLook.h"
 #include "frmRules.h"
 #include "model/TableRules.h"
+#include "text/cNumberWording.h"
 
+#include <QDate>
+#include <QFontMetrics>
 #include <QLabel>
+#include <QLocale>
 #include <QPushButton>
 
+#include <algorithm>
 #include <vector>
 
 namespace {
@@ -23,8 +28,15 @@ struct AboutLabel {
 // would count only what comes on top of the stake.
 QString timesOf(TableRules::Return r)
 {
-    return r.halves % 2 == 0 ? QString::number(r.halves / 2)
-                             : QStringLiteral("%1.5").arg(r.halves / 2);
+    return cNumberWording::halves(r.halves);
+}
+
+// The release month ("December 2026") as the player's language names it ("Dezember 2026").
+QString releaseMonth()
+{
+    const QDate month = QDate::fromString(QStringLiteral(TANVARO_RELEASE_MONTH), QStringLiteral("MMMM yyyy"));
+    return month.isValid() ? QLocale().toString(month, QStringLiteral("MMMM yyyy"))
+                           : QStringLiteral(TANVARO_RELEASE_MONTH);
 }
 
 // The lines that state a rule or an amount take it from the rules table.
@@ -50,7 +62,7 @@ std::vector<AboutLabel> aboutLabels()
     return {
         {"Label6", {24, 48, 169, 33}, "Tanvaro!", AboutLabel::Title},
         {"Label8", {112, 80, 120, 25}, QStringLiteral("v " TANVARO_VERSION), AboutLabel::Version},
-        {"Label21", {32, 104, 120, 17}, QStringLiteral(TANVARO_RELEASE_MONTH), AboutLabel::Default},
+        {"Label21", {32, 104, 120, 17}, releaseMonth(), AboutLabel::Default},
         {"Label3", {8, 136, 217, 25}, frmAbout::tr("What's different in Tanvaro:"), AboutLabel::Heading},
         {"Label23", {16, 160, 145, 17}, frmAbout::tr("There are no 10s in the deck!"), AboutLabel::Default},
         {"Label22", {16, 176, 209, 17}, frmAbout::tr("A player's 21 never loses."), AboutLabel::Default},
@@ -113,6 +125,7 @@ frmAbout::frmAbout(QWidget* parent) : QDialog(parent)
     cmdRules->setAutoDefault(false);
     connect(cmdRules, &QPushButton::clicked, this, &frmAbout::cmdRules_Click);
 
+    constexpr int margin = 8; // the labels' left margin, kept on the right
     const QColor green(0, 128, 0);
     const QColor teal(0, 128, 128);
     for (const auto& entry : aboutLabels()) {
@@ -143,6 +156,11 @@ frmAbout::frmAbout(QWidget* parent) : QDialog(parent)
         }
         label->setFont(font);
         label->setPalette(labelPal);
+        // A line longer in the player's language than in English takes the free room to its
+        // right, up to the window's margin; the window keeps its size.
+        const int needed = QFontMetrics(font, label).horizontalAdvance(entry.text) + 1;
+        if (needed > entry.place.width())
+            label->resize(std::min(needed, width() - margin - entry.place.left()), entry.place.height());
     }
 }
 

@@ -1,6 +1,7 @@
 #include "frmCoach.h"
 
 #include "cWindowLook.h"
+#include "text/cNumberWording.h"
 
 #include <QKeyEvent>
 #include <QPushButton>
@@ -10,8 +11,8 @@ namespace {
 // Credits as the coach shows them: two decimals, a true minus sign.
 QString coachCredits(double value)
 {
-    QString text = QString::number(std::abs(value), 'f', 2);
-    if (value < 0 && text != QLatin1String("0.00"))
+    QString text = cNumberWording::decimal(std::abs(value), 2);
+    if (value < 0 && text != cNumberWording::decimal(0, 2))
         text.prepend(QChar(0x2212));
     return text;
 }

@@ -3,6 +3,7 @@
 #include "cWindowLook.h"
 #include "odds/cBetFigures.h"
 #include "odds/cLuckFigures.h"
+#include "text/cNumberWording.h"
 #include "text/cPracticeWording.h"
 
 #include <QApplication>
@@ -39,11 +40,11 @@ QString columnTitle(int column)
 // is all a line of a few hundred pixels can show.
 constexpr size_t chartPointsKept = 2000;
 
-QString percent(double fraction) { return QStringLiteral("%1 %").arg(fraction * 100, 0, 'f', 1); }
+QString percent(double fraction) { return cNumberWording::percent(fraction, 1); }
 
 QString nothingYet() { return QStringLiteral("–"); }
 
-QString credits(double amount) { return QString::number(amount, 'f', 1); }
+QString credits(double amount) { return cNumberWording::decimal(amount, 1); }
 
 // A whole number of credits in a sentence, with a true minus sign.
 QString wholeCredits(long amount)
@@ -266,7 +267,7 @@ void frmStatistics::showTally(const cRecordTally& t, int column)
         if (shown.allTime.counts.bonus[row] == 0 && shown.session.counts.bonus[row] == 0)
             continue;
         const auto name = cRecordTally::bonusRowName(row);
-        setFigure(tr("  ") + QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())),
+        setFigure(tr("  ") + QCoreApplication::translate("cRecordTally", name.data()),
                   column, count(c.bonus[row]));
     }
     setFigure(tr("Credits staked"), column, count(t.staked));
@@ -275,13 +276,13 @@ void frmStatistics::showTally(const cRecordTally& t, int column)
     const cLuckFigures luck = cLuckFigures::of(t, betFigures.get());
     setFigure(tr("Credits bet"), column, count(luck.creditsBet));
     setFigure(tr("Return per credit bet"), column,
-              luck.returnPerCreditBet ? QString::number(*luck.returnPerCreditBet, 'f', 3) : nothingYet());
+              luck.returnPerCreditBet ? cNumberWording::decimal(*luck.returnPerCreditBet, 3) : nothingYet());
     const auto& best = luck.bestPlay;
     setFigure(tr("Expected return, best play"), column,
-              best ? QString::number(best->expectedReturn, 'f', 3) : nothingYet());
+              best ? cNumberWording::decimal(best->expectedReturn, 3) : nothingYet());
     setFigure(tr("Expected net, best play"), column, best ? credits(best->expectedNet) : nothingYet());
     setFigure(tr("Best-play decisions"), column,
-              c.decisions > 0 ? QStringLiteral("%1 of %2, %3")
+              c.decisions > 0 ? tr("%1 of %2, %3")
                                     .arg(c.bestDecisions)
                                     .arg(c.decisions)
                                     .arg(percent(double(c.bestDecisions) / double(c.decisions)))

@@ -7,6 +7,7 @@
 #include "odds/cHintPosition.h"
 #include "odds/cStrategyChartFile.h"
 #include "table/cDealEngine.h"
+#include "text/cNumberWording.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QCheckBox>
@@ -275,7 +276,7 @@ QString playLetters(const cStrategyChart::Cell& cell)
 
 QString chartCredits(double value)
 {
-    return QString::number(value, 'f', 2);
+    return cNumberWording::decimal(value, 2);
 }
 
 QString rankWord(int r)

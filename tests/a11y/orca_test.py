@@ -7,7 +7,9 @@ Strategy window's chart and the Coach window.
 
     scripts/with-at-spi.sh /usr/bin/python3 tests/a11y/orca_test.py PROGRAM CARDS_FOLDER
     ... orca_test.py PROGRAM CARDS_FOLDER --play N   plays N deals by keys alone and prints all
-                                                     Orca said (each action must be told once)"""
+                                                     Orca said (each action must be told once)
+    ... orca_test.py PROGRAM CARDS_FOLDER --german   the table in German: the news of two deals
+                                                     and the hint, in the German catalogue's words"""
 
 import re
 import sys
@@ -169,6 +171,43 @@ def checked_run(program, cards):
         orca.remove()
 
 
+def german_run(program, cards):
+    """The table started with LANGUAGE=de: its news as the German catalogue words it, the buttons
+    pressed by their German access keys (Geben, Karte, Halten). Orca's own words (the roles) stay
+    in the language Orca runs in."""
+    keys = Keyboard()
+    orca = Orca()
+    table = None
+    try:
+        table = Table(program, cards, [
+            # 1: the dealer's ace up, insurance and surrender on offer; a hit busts.
+            "9c", "13h", "1s", "6h", "12d",
+            # 2: 20 against the dealer's 19.
+            "9s", "13h", "13d", "12c",
+        ], balance=1000, level=1, language="de")
+        wait_for("Orca to meet the table in German",
+                 lambda: "Einsatz erhöhen push button." in orca.since_mark(), timeout=30)
+        settle(orca)
+
+        press(orca, keys, "alt+g", told="Du hast König Herz und Sechs Herz, 16. Die Bank zeigt "
+                                        "Ass Pik. Angeboten: Versicherung und Aufgeben.")
+        said = press(orca, keys, "F1", told_start="Am besten: ")
+        if not any(re.search(r"Karte [−+]?\d+,\d\d", p) for p in said):
+            raise Failure("the hint's values were not read with a decimal comma: %r" % said)
+        press(orca, keys, "alt+k", told="Dame Karo, 26. Überkauft. Die Bank hatte Neun Kreuz und "
+                                        "Ass Pik. Guthaben 990.")
+        press(orca, keys, "alt+g", told="Du hast König Herz und Dame Kreuz, 20. Die Bank zeigt "
+                                        "König Karo. Angeboten: Aufgeben.")
+        press(orca, keys, "alt+h", told="Die Bank hat Neun Pik und König Karo, 19. Du gewinnst, "
+                                        "20 zurück. Guthaben 1000.")
+        print("Orca heard the table in German as it should")
+    finally:
+        if table:
+            table.close()
+        orca.close()
+        orca.remove()
+
+
 def played_run(program, cards, deals):
     """Plays `deals` deals by keys: hit below 17 (double on 10 or 11, split eights and aces),
     stand otherwise, and F2 now and then; prints everything Orca said."""
@@ -213,11 +252,15 @@ def played_run(program, cards, deals):
 
 
 if __name__ == "__main__":
-    if len(sys.argv) not in (3, 5):
+    if len(sys.argv) not in (3, 4, 5):
         sys.exit(__doc__)
     try:
         if len(sys.argv) == 5 and sys.argv[3] == "--play":
             played_run(sys.argv[1], sys.argv[2], int(sys.argv[4]))
+        elif len(sys.argv) == 4 and sys.argv[3] == "--german":
+            german_run(sys.argv[1], sys.argv[2])
+        elif len(sys.argv) != 3:
+            sys.exit(__doc__)
         else:
             checked_run(sys.argv[1], sys.argv[2])
     except Failure as failure:

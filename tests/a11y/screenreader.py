@@ -87,7 +87,10 @@ class Keyboard:
 class Table:
     """The table program on a stacked shoe, and its accessible application once it is on the bus."""
 
-    def __init__(self, program, cards_folder, cards=(), balance=None, level=None, record=False):
+    def __init__(self, program, cards_folder, cards=(), balance=None, level=None, record=False,
+                 language="en"):
+        """`language` is the desktop's language the table is started in (LANGUAGE), English
+        unless a test asks for another, whatever the language of the desktop the tests run on."""
         args = [program, cards_folder]
         if record:
             args += ["--record"]
@@ -97,7 +100,7 @@ class Table:
             args += ["--level", str(level)]
         args += list(cards)
         self.name = os.path.basename(program)
-        self.process = subprocess.Popen(args)
+        self.process = subprocess.Popen(args, env=dict(os.environ, LANGUAGE=language))
         self.app = wait_for(self.name + " on the accessibility bus", self.find)
 
     def find(self):

@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QLocale>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -11,6 +12,8 @@
 namespace {
 
 QString play() { return QCoreApplication::translate("TableControls", "&Play"); }
+// A number with decimals as the program writes it at the moment.
+QString half() { return QLocale().toString(1.5, 'f', 1); }
 
 TEST(Catalogues, EachLanguageTranslatesAndAnUnknownOneStaysEnglish)
 {
@@ -26,12 +29,18 @@ TEST(Catalogues, EachLanguageTranslatesAndAnUnknownOneStaysEnglish)
         ASSERT_TRUE(catalogues.install(QString::fromLatin1(language), folder, &problem))
             << problem.toStdString();
         EXPECT_NE(play(), QStringLiteral("&Play"));
+        EXPECT_EQ(half(), QStringLiteral("1,5"));
         catalogues.remove();
         EXPECT_EQ(play(), QStringLiteral("&Play"));
     }
     cCatalogues english;
+    // English numbers with English words, whatever the locale before.
+    QLocale::setDefault(QLocale(QLocale::German));
     EXPECT_TRUE(english.install(QStringLiteral("en"), folder));
     EXPECT_EQ(play(), QStringLiteral("&Play"));
+    EXPECT_EQ(half(), QStringLiteral("1.5"));
+    english.remove();
+    EXPECT_EQ(half(), QStringLiteral("1,5"));
 
     QTemporaryDir empty;
     cCatalogues missing;
@@ -39,6 +48,7 @@ TEST(Catalogues, EachLanguageTranslatesAndAnUnknownOneStaysEnglish)
     EXPECT_FALSE(missing.install(QStringLiteral("de"), empty.path(), &problem));
     EXPECT_TRUE(problem.contains(QStringLiteral("tanvaro_de.qm"))) << problem.toStdString();
     EXPECT_EQ(play(), QStringLiteral("&Play"));
+    EXPECT_EQ(half(), QStringLiteral("1.5")) << "English words, English numbers";
 }
 
 } // namespace

@@ -1,10 +1,15 @@
 // Draws the README's screenshot: the real window on its real pictures, with a stacked shoe, in
 // the middle of a deal. Run it under an X server (xvfb-run) so the fonts render as on a desktop:
 //   xvfb-run -a build/tests/tanvaro_screenshot build/bin docs/screenshot.png
+// The table speaks the desktop's language, so the README's pictures of the other languages are
+//   LANGUAGE=de scripts/with-xvfb.sh build/tests/tanvaro_screenshot build/bin docs/screenshot-de.png
 #include "StackedSource.h"
 #include "UiTestSupport.h"
+#include "app/cCatalogues.h"
+#include "app/cPlayerLanguage.h"
 #include "ui/MainWindow.h"
 
+#include <QDir>
 #include <QPushButton>
 #include <QTest>
 
@@ -25,6 +30,14 @@ int main(int argc, char* argv[])
     // then a hit with the 8 of hearts: a suited 6-7-8 in the making, insurance on offer.
     StackedSource stacked({"9c", "7h", "1s", "6h", "8h"});
 
+    cCatalogues catalogues;
+    QString problem;
+    if (!catalogues.install(QString::fromStdString(cPlayerLanguage().code()),
+                            QDir(QString::fromLocal8Bit(argv[1])).filePath(QStringLiteral("translations")),
+                            &problem)) {
+        std::fprintf(stderr, "%s\n", qPrintable(problem));
+        return 1;
+    }
     MainWindow window(store, sound, stacked.source(), QString::fromLocal8Bit(argv[1]));
     window.setMessagePresenter([](const QString& m) { std::fprintf(stderr, "%s\n", qPrintable(m)); });
     if (!window.Form_Load())

@@ -2,15 +2,19 @@
 // (the screen-reader tests press its keys through the X server and listen to what is said). The
 // settings store and the sounds are fakes, so nothing of the player's own game is touched.
 //   tanvaro_stacked_table <folder with Cards> [--balance N] [--level N] [--record] [card...]
-// --record keeps a record of the deals in memory, so that Statistics opens.
+// --record keeps a record of the deals in memory, so that Statistics opens. The table speaks the
+// desktop's language (LANGUAGE, LC_ALL, ...), from the catalogues in the folder's "translations".
 // Cards are named as the table tests name them ("13h" the king of hearts, "1s" the ace of
 // spades) and dealt in that order; after them the shoe deals from a fixed seed.
 #include "FakeDealHistory.h"
 #include "StackedSource.h"
 #include "UiTestSupport.h"
+#include "app/cCatalogues.h"
+#include "app/cPlayerLanguage.h"
 #include "ui/MainWindow.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QTimer>
 #include <QWindow>
 
@@ -78,6 +82,14 @@ int main(int argc, char* argv[])
         }
     }
 
+    cCatalogues catalogues;
+    QString problem;
+    if (!catalogues.install(QString::fromStdString(cPlayerLanguage().code()),
+                            QDir(QString::fromLocal8Bit(argv[1])).filePath(QStringLiteral("translations")),
+                            &problem)) {
+        std::fprintf(stderr, "%s\n", qPrintable(problem));
+        return 1;
+    }
     MainWindow window(store, sound, stacked.source(), QString::fromLocal8Bit(argv[1]));
     window.setUnloadHandler([&app] { app.quit(); });
     if (record)
