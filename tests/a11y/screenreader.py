@@ -13,6 +13,7 @@ import tempfile
 import time
 
 import pyatspi
+from gi.repository import GLib
 
 
 class Failure(Exception):
@@ -124,8 +125,14 @@ class Table:
 
 
 def walk(node):
+    """The node and everything under it. A window closing while it is walked takes its objects
+    with it; those are passed over, as a screen reader passes over what is gone."""
     yield node
-    for child in node:
+    try:
+        children = list(node)
+    except GLib.GError:
+        return
+    for child in children:
         if child is not None:
             yield from walk(child)
 
@@ -157,7 +164,10 @@ def find(root, role, name=None, name_start=None):
     """The showing objects under `root` of `role` (a role name, "push button"), by name."""
     found = []
     for node in walk(root):
-        if node.getRoleName() != role or not showing(node):
+        try:
+            if node.getRoleName() != role or not showing(node):
+                continue
+        except GLib.GError:  # gone while we looked
             continue
         if name is not None and node.name != name:
             continue
