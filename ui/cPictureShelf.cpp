@@ -10,38 +10,6 @@
 
 #include <iterator>
 
-namespace {
-
-// The result pictures in the order they are read at start-up. The three long-hand 21s share a
-// picture but are read separately, so each keeps a picture of its own.
-struct ResultPictureFile {
-    PictureRole role;
-    const char* file;
-};
-constexpr ResultPictureFile resultPictureFiles[] = {
-    {PictureRole::Back, "back.gif"},
-    {PictureRole::Win, "win.gif"},
-    {PictureRole::Lose, "lose.gif"},
-    {PictureRole::Push, "push.gif"},
-    {PictureRole::Blackjack, "blackjack.gif"},
-    {PictureRole::NoBlackjack, "NO_blackjack.gif"},
-    {PictureRole::Surrender, "surrender.gif"},
-    {PictureRole::Busted, "busted.gif"},
-    {PictureRole::Bonus678, "678.gif"},
-    {PictureRole::Bonus678Spades, "678spades.gif"},
-    {PictureRole::Bonus678Suited, "678suited.gif"},
-    {PictureRole::Bonus777, "777.gif"},
-    {PictureRole::Bonus777Spades, "777spades.gif"},
-    {PictureRole::Bonus777Suited, "777suited.gif"},
-    {PictureRole::Bonus7sVs7, "7svs7.gif"},
-    {PictureRole::Bonus5Card21, "5card21.gif"},
-    {PictureRole::Bonus6Card21, "5card21.gif"},
-    {PictureRole::Bonus7Card21, "5card21.gif"},
-};
-static_assert(resultPictureFiles[0].role == PictureRole::Back);
-
-} // namespace
-
 cPictureShelf::cPictureShelf(QObject& owner, std::function<void(const QString&)> failed)
     : owner(owner), failed(std::move(failed))
 {
@@ -51,8 +19,9 @@ bool cPictureShelf::check(const QString& assetRoot, QString* error)
 {
     const QDir root(assetRoot);
     QStringList paths;
+    // The result pictures from the table of their files (model/PictureRole.h), then the cards.
     for (const auto& entry : resultPictureFiles)
-        paths << root.filePath(QStringLiteral("Cards/") + QLatin1String(entry.file));
+        paths << root.filePath(QStringLiteral("Cards/") + QLatin1String(entry.file.data(), entry.file.size()));
     paths << cCardManager::picturePaths(BJ_utils::deck, assetRoot);
     // Every picture is checked before the window appears; of them the first frame shows only the
     // card back, which is decoded now.
@@ -130,17 +99,11 @@ QString cPictureShelf::describe(const Picture& picture)
     case PictureRole::NoBlackjack: return MainWindow::tr("No blackjack");
     case PictureRole::Surrender: return MainWindow::tr("Surrender");
     case PictureRole::Busted: return MainWindow::tr("Busted");
-    case PictureRole::Bonus678: return MainWindow::tr("Bonus: 6-7-8");
-    case PictureRole::Bonus678Spades: return MainWindow::tr("Bonus: 6-7-8 of spades");
-    case PictureRole::Bonus678Suited: return MainWindow::tr("Bonus: suited 6-7-8");
-    case PictureRole::Bonus777: return MainWindow::tr("Bonus: 7-7-7");
-    case PictureRole::Bonus777Spades: return MainWindow::tr("Bonus: 7-7-7 of spades");
-    case PictureRole::Bonus777Suited: return MainWindow::tr("Bonus: suited 7-7-7");
     case PictureRole::Bonus7sVs7:
         return MainWindow::tr("Bonus: suited 7-7-7 against the dealer's seven");
-    case PictureRole::Bonus5Card21: return MainWindow::tr("Bonus: five-card 21");
-    case PictureRole::Bonus6Card21: return MainWindow::tr("Bonus: six-card 21");
-    case PictureRole::Bonus7Card21: return MainWindow::tr("Bonus: seven or more card 21");
+    default: break;
     }
+    if (const TableRules::Bonus* bonus = TableRules::bonusShownBy(picture.role))
+        return MainWindow::tr("Bonus: %1").arg(cTableNarrator::bonusName(bonus->kind));
     return {};
 }
