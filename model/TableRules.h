@@ -1,6 +1,7 @@
 #pragma once
 
 #include "PictureRole.h"
+#include "TranslationMark.h"
 #include "cCard.h"
 
 #include <array>
@@ -67,19 +68,37 @@ struct Bonus {
     std::string_view name; // the hand's bonus name
     Return pays;
     PictureRole picture;
+    // The hand's name for the player, in English: what the table says and shows for it (the
+    // catalogues translate it under the narrator's name, cTableNarrator::bonusName).
+    const char* spoken;
 };
 
 inline constexpr std::array<Bonus, 9> bonuses{{
-    {BonusKind::SixSevenEight, "678", {3}, PictureRole::Bonus678},
-    {BonusKind::SixSevenEightSpades, "678spades", {6}, PictureRole::Bonus678Spades},
-    {BonusKind::SixSevenEightSuited, "678suited", {4}, PictureRole::Bonus678Suited},
-    {BonusKind::SevenSevenSeven, "777", {3}, PictureRole::Bonus777},
-    {BonusKind::SevenSevenSevenSpades, "777spades", {6}, PictureRole::Bonus777Spades},
-    {BonusKind::SevenSevenSevenSuited, "777suited", {4}, PictureRole::Bonus777Suited},
-    {BonusKind::FiveCard21, "5card21", {3}, PictureRole::Bonus5Card21},
-    {BonusKind::SixCard21, "6card21", {6}, PictureRole::Bonus6Card21},
-    {BonusKind::SevenCard21, "7card21", {4}, PictureRole::Bonus7Card21},
+    {BonusKind::SixSevenEight, "678", {3}, PictureRole::Bonus678, QT_TRANSLATE_NOOP("cTableNarrator", "6-7-8")},
+    {BonusKind::SixSevenEightSpades, "678spades", {6}, PictureRole::Bonus678Spades,
+     QT_TRANSLATE_NOOP("cTableNarrator", "6-7-8 of spades")},
+    {BonusKind::SixSevenEightSuited, "678suited", {4}, PictureRole::Bonus678Suited,
+     QT_TRANSLATE_NOOP("cTableNarrator", "suited 6-7-8")},
+    {BonusKind::SevenSevenSeven, "777", {3}, PictureRole::Bonus777, QT_TRANSLATE_NOOP("cTableNarrator", "7-7-7")},
+    {BonusKind::SevenSevenSevenSpades, "777spades", {6}, PictureRole::Bonus777Spades,
+     QT_TRANSLATE_NOOP("cTableNarrator", "7-7-7 of spades")},
+    {BonusKind::SevenSevenSevenSuited, "777suited", {4}, PictureRole::Bonus777Suited,
+     QT_TRANSLATE_NOOP("cTableNarrator", "suited 7-7-7")},
+    {BonusKind::FiveCard21, "5card21", {3}, PictureRole::Bonus5Card21,
+     QT_TRANSLATE_NOOP("cTableNarrator", "five-card 21")},
+    {BonusKind::SixCard21, "6card21", {6}, PictureRole::Bonus6Card21, QT_TRANSLATE_NOOP("cTableNarrator", "six-card 21")},
+    {BonusKind::SevenCard21, "7card21", {4}, PictureRole::Bonus7Card21,
+     QT_TRANSLATE_NOOP("cTableNarrator", "seven or more card 21")},
 }};
+
+// The bonus a result picture shows, or null for a picture of no bonus hand.
+constexpr const Bonus* bonusShownBy(PictureRole picture)
+{
+    for (const Bonus& b : bonuses)
+        if (b.picture == picture)
+            return &b;
+    return nullptr;
+}
 
 // The row of a bonus kind (not None).
 constexpr const Bonus& bonus(BonusKind kind) { return bonuses[static_cast<int>(kind) - 1]; }

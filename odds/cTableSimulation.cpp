@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <string>
 #include <cmath>
 #include <thread>
 #include <vector>
@@ -41,22 +42,12 @@ const char* outcomeName(HandOutcome outcome)
     }
 }
 
-const char* bonusName(TableRules::BonusKind kind)
+// A bonus hand by its name in the rules table.
+std::string bonusName(TableRules::BonusKind kind)
 {
-    using TableRules::BonusKind;
-    switch (kind) {
-    case BonusKind::SixSevenEight: return "bonus 678";
-    case BonusKind::SixSevenEightSpades: return "bonus 678 spades";
-    case BonusKind::SixSevenEightSuited: return "bonus 678 suited";
-    case BonusKind::SevenSevenSeven: return "bonus 777";
-    case BonusKind::SevenSevenSevenSpades: return "bonus 777 spades";
-    case BonusKind::SevenSevenSevenSuited: return "bonus 777 suited";
-    case BonusKind::FiveCard21: return "bonus 5-card 21";
-    case BonusKind::SixCard21: return "bonus 6-card 21";
-    case BonusKind::SevenCard21: return "bonus 7-card 21";
-    case BonusKind::None: break;
-    }
-    return "other";
+    if (kind == TableRules::BonusKind::None)
+        return "other";
+    return "bonus " + std::string(TableRules::bonus(kind).spoken);
 }
 
 } // namespace

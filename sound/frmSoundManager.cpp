@@ -82,7 +82,9 @@ void frmSoundManager::pumpTheJam(SoundCategoryId id)
     }
 
     number = advanced(number, category.clips);
-    if (id == SoundCategoryId::Startup)
+    if (id == SoundCategoryId::Startup && holding)
+        heldStartupNumber = number;
+    else if (id == SoundCategoryId::Startup)
         store.writeStartupNumber(number);
     else if (id == SoundCategoryId::Quitting)
         store.writeQuittingNumber(number);
@@ -105,18 +107,24 @@ void frmSoundManager::playMySound(const std::string& file, std::stop_token stop)
 
 void frmSoundManager::hold()
 {
+    holding = true;
     if (pThread)
         pThread->hold();
 }
 
 void frmSoundManager::release()
 {
+    holding = false;
+    if (heldStartupNumber)
+        store.writeStartupNumber(*std::exchange(heldStartupNumber, std::nullopt));
     if (pThread)
         pThread->release();
 }
 
 void frmSoundManager::close()
 {
+    // A greeting held and never released was never heard: its number stays.
+    heldStartupNumber.reset();
     if (pThread && pThread->isRunning())
         pThread->stopRun();
     pThread.reset();

@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 
 // The hidden sound manager: turns a category request ("big win", "startup", ...) into the next
@@ -38,6 +39,8 @@ public:
     // Background sounds requested between hold() and release() wait, with no thread started and
     // no audio library loaded for them; only the last one requested plays on release(). The
     // program holds them until its window's first frame is out. close() ends a hold silently.
+    // The greeting's next number is stored on release() too: writing the settings file (synced
+    // to the disk) is no work for the first frame.
     void hold();
     void release();
     // Stops a sound still playing in the background and releases the background player. The
@@ -57,6 +60,8 @@ private:
     std::string currentFile;
     std::string language;
     bool playStatus = false;
+    bool holding = false;
+    std::optional<int16_t> heldStartupNumber; // stored on release()
     std::unique_ptr<cBackgroundPlayer> pThread;
 
     ISettingsStore& store;

@@ -1,6 +1,6 @@
 #include "TableControls.h"
 
-#include "TranslationMark.h"
+#include "model/TranslationMark.h"
 
 // The design state of the window, before start-up changes it.
 TableControls::TableControls()

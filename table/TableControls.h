@@ -1,7 +1,7 @@
 #pragma once
 
 #include "model/PictureRole.h"
-#include "TranslationMark.h"
+#include "model/TranslationMark.h"
 #include "model/TableRules.h"
 
 #include <array>

@@ -1,5 +1,7 @@
 #include "cDealRecorder.h"
 
+#include "DecisionPosition.h"
+
 #include <algorithm>
 #include <chrono>
 
@@ -48,23 +50,20 @@ void cDealRecorder::dealStarted(const cDealEngine& deal)
 void cDealRecorder::beforeAction(PlayerAction action, const cDealEngine& deal)
 {
     pending.reset();
-    if (!open || deal.phase() != DealPhase::PlayerTurn)
+    if (!open)
         return;
-    const cHand& hand = deal.getCurrentHand();
-    const cHand& dealer = deal.getDealerHand();
-    if (hand.numberOfCardsInHand() < 2 || dealer.numberOfCardsInHand() < 2)
+    auto seen = DecisionPosition::of(deal);
+    if (!seen)
         return;
     DecisionRecord d;
     d.action = action;
-    d.handIndex = deal.getSplitIndex();
-    d.hand = cardsOf(hand);
-    d.fromSplit = hand.isFromSplit();
-    d.up = dealer.getCard(2);
-    d.offers = deal.offers();
-    // Insurance stays on offer until the first action or until it is bought; either shows the
-    // dealer's blackjack or its absence.
-    d.blackjackUnknown = deal.isDealerPeekPending() && d.up.isAce() && d.offers.insurance;
-    d.hands = static_cast<int16_t>(deal.getSplitIndex() + deal.waitingSplitHands() + 1);
+    d.handIndex = seen->handIndex;
+    d.hand = std::move(seen->hand);
+    d.fromSplit = seen->fromSplit;
+    d.up = seen->up;
+    d.offers = seen->offers;
+    d.blackjackUnknown = seen->blackjackUnknown;
+    d.hands = seen->hands;
     pending = std::move(d); // kept once the engine has carried the action out
 }
 

@@ -19,7 +19,7 @@
 class cPracticeTable : private IDealLog {
 public:
     using Rater = std::function<void(DealRecord& deal)>;
-    static constexpr int16_t startingBalance = 1000;
+    static constexpr int16_t startingBalance = TableRules::startingBalance; // as a fresh real table
 
     cPracticeTable(cPracticeDrill drill, ITableHost& host, ISoundRequests& sound,
                    int16_t soundLevel, Rater rater, RandomSource random);

@@ -1,6 +1,6 @@
 #include "cTableController.h"
 
-#include "TranslationMark.h"
+#include "model/TranslationMark.h"
 
 namespace R = TableRules;
 

@@ -79,19 +79,8 @@ QString cTableNarrator::cardName(const cCard& card)
 
 QString cTableNarrator::bonusName(R::BonusKind kind)
 {
-    switch (kind) {
-    case R::BonusKind::None: return {};
-    case R::BonusKind::SixSevenEight: return tr("6-7-8");
-    case R::BonusKind::SixSevenEightSpades: return tr("6-7-8 of spades");
-    case R::BonusKind::SixSevenEightSuited: return tr("suited 6-7-8");
-    case R::BonusKind::SevenSevenSeven: return tr("7-7-7");
-    case R::BonusKind::SevenSevenSevenSpades: return tr("7-7-7 of spades");
-    case R::BonusKind::SevenSevenSevenSuited: return tr("suited 7-7-7");
-    case R::BonusKind::FiveCard21: return tr("five-card 21");
-    case R::BonusKind::SixCard21: return tr("six-card 21");
-    case R::BonusKind::SevenCard21: return tr("seven or more card 21");
-    }
-    return {};
+    // Named in the rules table; translated here, under the narrator's name.
+    return kind == R::BonusKind::None ? QString() : tr(R::bonus(kind).spoken);
 }
 
 void cTableNarrator::observe(const cDealEngine& deal)

@@ -80,44 +80,12 @@ Eine Neuinstallation des Spiels bringt es zurück.</translation>
         <translation>Überkauft</translation>
     </message>
     <message>
-        <source>Bonus: 6-7-8</source>
-        <translation>Bonus: 6-7-8</translation>
-    </message>
-    <message>
-        <source>Bonus: 6-7-8 of spades</source>
-        <translation>Bonus: 6-7-8 in Pik</translation>
-    </message>
-    <message>
-        <source>Bonus: suited 6-7-8</source>
-        <translation>Bonus: 6-7-8 in einer Farbe</translation>
-    </message>
-    <message>
-        <source>Bonus: 7-7-7</source>
-        <translation>Bonus: 7-7-7</translation>
-    </message>
-    <message>
-        <source>Bonus: 7-7-7 of spades</source>
-        <translation>Bonus: 7-7-7 in Pik</translation>
-    </message>
-    <message>
-        <source>Bonus: suited 7-7-7</source>
-        <translation>Bonus: 7-7-7 in einer Farbe</translation>
+        <source>Bonus: %1</source>
+        <translation>Bonus: %1</translation>
     </message>
     <message>
         <source>Bonus: suited 7-7-7 against the dealer&apos;s seven</source>
         <translation>Bonus: 7-7-7 in einer Farbe gegen die Sieben der Bank</translation>
-    </message>
-    <message>
-        <source>Bonus: five-card 21</source>
-        <translation>Bonus: 21 mit fünf Karten</translation>
-    </message>
-    <message>
-        <source>Bonus: six-card 21</source>
-        <translation>Bonus: 21 mit sechs Karten</translation>
-    </message>
-    <message>
-        <source>Bonus: seven or more card 21</source>
-        <translation>Bonus: 21 mit sieben oder mehr Karten</translation>
     </message>
     <message>
         <source>Split hand %1</source>

@@ -80,44 +80,12 @@ Al reinstalar el juego se restaura.</translation>
         <translation>Pasado</translation>
     </message>
     <message>
-        <source>Bonus: 6-7-8</source>
-        <translation>Bonus: 6-7-8</translation>
-    </message>
-    <message>
-        <source>Bonus: 6-7-8 of spades</source>
-        <translation>Bonus: 6-7-8 de picas</translation>
-    </message>
-    <message>
-        <source>Bonus: suited 6-7-8</source>
-        <translation>Bonus: 6-7-8 del mismo palo</translation>
-    </message>
-    <message>
-        <source>Bonus: 7-7-7</source>
-        <translation>Bonus: 7-7-7</translation>
-    </message>
-    <message>
-        <source>Bonus: 7-7-7 of spades</source>
-        <translation>Bonus: 7-7-7 de picas</translation>
-    </message>
-    <message>
-        <source>Bonus: suited 7-7-7</source>
-        <translation>Bonus: 7-7-7 del mismo palo</translation>
+        <source>Bonus: %1</source>
+        <translation>Bonus: %1</translation>
     </message>
     <message>
         <source>Bonus: suited 7-7-7 against the dealer&apos;s seven</source>
         <translation>Bonus: 7-7-7 del mismo palo contra el siete del crupier</translation>
-    </message>
-    <message>
-        <source>Bonus: five-card 21</source>
-        <translation>Bonus: 21 con cinco cartas</translation>
-    </message>
-    <message>
-        <source>Bonus: six-card 21</source>
-        <translation>Bonus: 21 con seis cartas</translation>
-    </message>
-    <message>
-        <source>Bonus: seven or more card 21</source>
-        <translation>Bonus: 21 con siete o más cartas</translation>
     </message>
     <message>
         <source>Split hand %1</source>

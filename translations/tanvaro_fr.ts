@@ -80,44 +80,12 @@ Réinstaller le jeu la remet en place.</translation>
         <translation>Dépassé</translation>
     </message>
     <message>
-        <source>Bonus: 6-7-8</source>
-        <translation>Bonus : 6-7-8</translation>
-    </message>
-    <message>
-        <source>Bonus: 6-7-8 of spades</source>
-        <translation>Bonus : 6-7-8 de pique</translation>
-    </message>
-    <message>
-        <source>Bonus: suited 6-7-8</source>
-        <translation>Bonus : 6-7-8 assortis</translation>
-    </message>
-    <message>
-        <source>Bonus: 7-7-7</source>
-        <translation>Bonus : 7-7-7</translation>
-    </message>
-    <message>
-        <source>Bonus: 7-7-7 of spades</source>
-        <translation>Bonus : 7-7-7 de pique</translation>
-    </message>
-    <message>
-        <source>Bonus: suited 7-7-7</source>
-        <translation>Bonus : 7-7-7 assortis</translation>
+        <source>Bonus: %1</source>
+        <translation>Bonus : %1</translation>
     </message>
     <message>
         <source>Bonus: suited 7-7-7 against the dealer&apos;s seven</source>
         <translation>Bonus : 7-7-7 assortis contre le sept du croupier</translation>
-    </message>
-    <message>
-        <source>Bonus: five-card 21</source>
-        <translation>Bonus : 21 à cinq cartes</translation>
-    </message>
-    <message>
-        <source>Bonus: six-card 21</source>
-        <translation>Bonus : 21 à six cartes</translation>
-    </message>
-    <message>
-        <source>Bonus: seven or more card 21</source>
-        <translation>Bonus : 21 à sept cartes ou plus</translation>
     </message>
     <message>
         <source>Split hand %1</source>

@@ -1,37 +1,37 @@
 #pragma once
 
-#include "cCardManager.h"
-#include "cPictureLoader.h"
+// Qt's headers first: moc cannot read <concepts> (model/RandomSource.h) unless Qt has read it.
+#include <QString>
+#include <QWidget>
+
 #include "model/RandomSource.h"
 #include "table/ITableHost.h"
 #include "table/TableControls.h"
 #include "table/cPracticeDrill.h"
 #include "text/cTableNarrator.h"
 
-#include <QPixmap>
-#include <QString>
-#include <QWidget>
-
 #include <array>
 #include <functional>
-#include <map>
 #include <memory>
-#include <optional>
-#include <unordered_map>
 #include <vector>
 
 enum class CoachPlay : uint8_t; // odds/cCoachJudge.h
 class cAnnouncer;
 class cBackgroundLane;
 class cCoach;
+class cControlsFollower;
+class cDealerPacing;
+class cPictureShelf;
+class cPracticeRoom;
 class cPracticeTable;
-class frmStatistics;
+class cSpokenTable;
+class cTableBackdrop;
+class cWindowDialogs;
 class frmStrategy;
 class cStrategyChart;
 class cHintAdvisor;
 class cHintBubble;
 class IDealHistory;
-class cInputFence;
 class cTableController;
 class cTableFrame;
 class ISettingsStore;
@@ -43,7 +43,11 @@ class QPushButton;
 
 // The game's one window: the card table with its fixed layout. Every button hands off to the
 // table controller; after each handler (and at every forced repaint inside one) the widgets are
-// brought in line with the controller's description of the controls.
+// brought in line with the controller's description of the controls. The window itself only
+// routes: its rooms do the work, each given the services it needs (cWindowBuilder builds the
+// controls, cControlsFollower keeps them in line, cPictureShelf holds the pictures, cTableBackdrop
+// paints the felt, cDealerPacing holds the dealer's pace, cSpokenTable speaks, cPracticeRoom
+// keeps the practice table, cWindowDialogs opens the windows over the table).
 class MainWindow : public QWidget, public ITableHost {
     Q_OBJECT
 public:
@@ -59,13 +63,13 @@ public:
     bool Form_Load();
 
     // Where message boxes go (tests record them instead of showing them).
-    void setMessagePresenter(MessageFn presenter) { showMessage = std::move(presenter); }
+    void setMessagePresenter(MessageFn presenter);
     // Runs when the window closes, by Cash Out or by the close box: closes the sound manager.
     void setUnloadHandler(std::function<void()> handler) { onUnload = std::move(handler); }
 
     cTableController& controller() { return *table; }
     // Where the table's news is spoken to screen readers.
-    cAnnouncer& announcer() { return *speech; }
+    cAnnouncer& announcer();
     // The player's record: every deal goes to it, and the Statistics window shows it.
     void setDealHistory(IDealHistory* history);
     // The live game draws each deal's cards ahead (from a source that cannot be replayed), so
@@ -73,7 +77,7 @@ public:
     void drawAhead();
     const QString& assetRoot() const { return assets; }
     // The Strategy window, once it has been opened; and the coach.
-    frmStrategy* strategyWindow() const { return strategy; }
+    frmStrategy* strategyWindow() const;
     cCoach& coaching() { return *coach; }
     // The F1 hint's advisor, reading its prepared data from the asset folder when first asked.
     // The program's one: the record rates each deal's play by it too (DecisionRater).
@@ -83,9 +87,9 @@ public:
     // which gives the real table back as it was. An empty drill is told and starts nothing.
     void startPractice(cPracticeDrill drill);
     void leavePractice();
-    cPracticeTable* practiceTable() const { return practice.get(); }
+    cPracticeTable* practiceTable() const;
     // The line Leave practice showed last.
-    const QString& practiceSummary() const { return summary; }
+    const QString& practiceSummary() const;
     // The strategy chart of a bet, from the file the build made; null when it cannot be read.
     std::shared_ptr<const cStrategyChart> chartFor(int bet);
 
@@ -181,39 +185,18 @@ protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override; // Form_Unload
     bool eventFilter(QObject* watched, QEvent* event) override;
-    bool event(QEvent* event) override;
 
 private:
-    void buildLayout();
-    void addSpokenTable();
+    // The widgets follow the controls of the table played.
     void applyControls();
-    void applyPractice();
-    void buildPractice();
-    // From Statistics: the drill chosen in the Practise window, or a deal to deal again.
-    std::optional<cPracticeDrill> choosePractice(frmStatistics& statistics);
     // The end of every table handler: the widgets follow the controls, and when the handler held
     // the user-interface thread, the input the player made meanwhile is discarded.
     void afterHandler();
-    void applyPlace(QLabel* label, const PicturePlace& place);
-    void applyCardRow(QWidget* frame, std::vector<QLabel*>& labels,
-                      const std::vector<PicturePlace>& places, const char* name,
-                      const std::array<int, TableControls::cardPlaces>& designLefts,
-                      QLabel* resultPicture);
-    void applySplitFrame(int frame);
-    QLabel* makePicturePlace(QWidget* parent, const QString& name, const QRect& place);
-    QPixmap pictureFor(const Picture& picture);
-    // Starts decoding the pictures the first frame does not show.
-    void startPictureLoader();
-    // Takes over the pictures decoded after the first frame, waiting for them if need be.
-    void installPictures();
+    // Plays `played` from now on: the hint, the news and the Strategy window read it.
+    void playOn(cTableController& played);
     void reportUnreadablePicture(const QString& error);
-    void showPayTable();
-    QWidget* focusWidgetFor(FocusTarget target) const;
-    // Speaks what a table action changed. After a dialog the sentence waits until the table is
-    // the active window again, so the reader's own words for the return do not cut it short.
     void tell(cTableNarrator::Action action);
     void speak(const QString& text);
-    void speakPending();
     // A decision, put to the coach first; it may play another or none.
     void decide(CoachPlay chosen);
     void play(CoachPlay play);
@@ -221,37 +204,21 @@ private:
     ISettingsStore& store;
     ISoundRequests& sound;
     QString assets;
-    std::unique_ptr<cTableController> realTable;
-    cTableController* table = nullptr; // the table played: the real one, or practice's
-    std::unique_ptr<cPracticeTable> practice;
-    QString summary;
-    std::vector<std::shared_ptr<const cStrategyChart>> charts; // by bet, read when first wanted
-    bool chartsRead = false;
-    IDealHistory* history = nullptr;
-    MessageFn showMessage;
-    std::function<void()> onUnload;
-
     // The window's slow work, off this thread; closed with the window.
     std::unique_ptr<cBackgroundLane> lane;
-    qreal payTableRatio = 0; // the device pixel ratio the pay table was painted at
+    std::unique_ptr<cTableBackdrop> backdrop;
+    std::unique_ptr<cTableController> realTable;
+    cTableController* table = nullptr; // the table played: the real one, or practice's
+    std::unique_ptr<cDealerPacing> pacing;
+    std::unique_ptr<cWindowDialogs> dialogs;
+    std::unique_ptr<cPictureShelf> pictures;
+    std::unique_ptr<cControlsFollower> follower;
+    std::unique_ptr<cPracticeRoom> practice;
+    IDealHistory* history = nullptr;
+    std::function<void()> onUnload;
     bool firstFramePainted = false;
-    std::map<PictureRole, QPixmap> resultPictures;
-    cCardManager cardManager;
-    // Every picture but the card back, decoded while the first frame is built and shown.
-    QStringList laterPictures;
-    cPictureLoader pictureLoader;
-    bool picturesTaken = false;
-    // The picture each place shows, as applyPlace keys it, so that an unchanged place is left be.
-    std::unordered_map<const QLabel*, int> shownPictures;
-    uint32_t focusRequestsSeen = 0;
-    std::unique_ptr<cInputFence> inputFence;
-    bool heldTheThread = false; // a forced repaint or a pause ran inside the current handler
-    cTableNarrator narrator;
-    cAnnouncer* speech = nullptr;
+    cSpokenTable* spoken = nullptr;
     std::shared_ptr<cHintAdvisor> advisor;
     cHintBubble* hint = nullptr;
     cCoach* coach = nullptr;
-    frmStrategy* strategy = nullptr; // made when first opened, then kept
-    bool dialogShown = false; // a message box or dialog opened inside the current handler
-    QString pendingSpeech;    // waits for the table to be the active window again
 };

@@ -1,6 +1,7 @@
 #include "WindowLayout.h"
 
 #include "MainWindow.h"
+#include "cTablePainter.h"
 
 namespace WindowLayout {
 
@@ -9,6 +10,8 @@ namespace {
 using K = Kind;
 using W = MainWindow;
 using T = TableControls;
+// The pay table's place takes the size its picture is painted at.
+constexpr QSize payTable = cTablePainter::payTableSize;
 
 // clang-format off
 const Control table[] = {
@@ -25,7 +28,7 @@ const Control table[] = {
     {"cmdReset",         K::Button,        {472, 160, 97, 25},    nullptr,  72, &W::cmdReset,        &T::cmdReset,          nullptr,       "", "", "", &W::cmdReset_Click},
     {"lblSplitHeader",   K::SplitHeader,   {384, 216, 89, 17},    nullptr,  79, &W::lblSplitHeader,  &T::lblSplitHeader,    nullptr,       "", "", "", nullptr},
     {"cboPlaySounds",    K::SoundList,     {504, 224, 81, 21},    nullptr,  35, &W::cboPlaySounds,   {},                    QT_TRANSLATE_NOOP("WindowLayout", "5 - Always!"), "", QT_TRANSLATE_NOOP("WindowLayout", "Play sounds"), "", nullptr},
-    {"picBonus",         K::PayTable,      {400, 256, 179, 206},  nullptr,  12, &W::picBonus,        &T::picBonus,          nullptr,       "", QT_TRANSLATE_NOOP("WindowLayout", "Bonus pay table"), "", nullptr},
+    {"picBonus",         K::PayTable,      {{400, 256}, payTable}, nullptr,  12, &W::picBonus,        &T::picBonus,          nullptr,       "", QT_TRANSLATE_NOOP("WindowLayout", "Bonus pay table"), "", nullptr},
     {"frmShoe",          K::ShoeFrame,     {392, 504, 185, 33},   nullptr,  13, &W::frmShoe,         &T::frmShoe,           nullptr,       "", "", "", nullptr},
     {"pbShoe",           K::ShoeMeter,     {16, 16, 153, 9},      "frmShoe", 14, &W::pbShoe,         {},                    nullptr,       "", QT_TRANSLATE_NOOP("WindowLayout", "Shoe remaining"), "", nullptr},
     {"cmdPlay",          K::Button,        {32, 496, 73, 25},     nullptr,   6, &W::cmdPlay,         &T::cmdPlay,           nullptr,       "", "", "", &W::cmdPlay_Click},

@@ -1,8 +1,11 @@
 #include "cCardManager.h"
 
+#include "cGifLayout.h"
+
 #include <QCoreApplication>
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QImage>
@@ -95,8 +98,12 @@ bool cCardManager::checkPictures(const QStringList& paths, QString* error, int* 
     const int scale = pictureScale();
     for (int i = 0; i < static_cast<int>(paths.size()); ++i) {
         const QString file = pictureFile(paths[i], scale);
+        // A GIF's layout is walked block by block to its end, without decoding: over its bytes
+        // here, and by the image reader for any other file (or a walk that failed).
+        QFile bytes(file);
+        if (bytes.open(QIODevice::ReadOnly) && cGifLayout::whole(bytes.readAll()))
+            continue;
         QImageReader reader(file);
-        // A GIF's layout is walked block by block to its end for its size, without decoding.
         if (QFileInfo(file).isFile() && reader.canRead() && reader.size().isValid())
             continue;
         // Only a failure pays for decoding, to name it in the words loading would have used.

@@ -1,5 +1,8 @@
 #include "cWindowLook.h"
 
+#include <QDialog>
+#include <QPalette>
+
 namespace {
 
 QFont face(const QString& family, QFont::StyleHint hint, double points)
@@ -66,4 +69,21 @@ QFont cWindowLook::aboutNoticeFont()
 QFont cWindowLook::rulesFont()
 {
     return sans(9);
+}
+
+void cWindowLook::setUpFixedDialog(QDialog& dialog, const QString& name, const QString& title, QSize size,
+                                   const QColor& background)
+{
+    dialog.setObjectName(name);
+    dialog.setWindowTitle(title);
+    dialog.setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                          Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+    dialog.setFixedSize(size);
+    dialog.setModal(true);
+    dialog.setFont(defaultFont());
+    dialog.setAutoFillBackground(true);
+    QPalette pal = dialog.palette();
+    pal.setColor(QPalette::Window, background);
+    pal.setColor(QPalette::WindowText, dialogText());
+    dialog.setPalette(pal);
 }

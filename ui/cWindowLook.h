@@ -2,7 +2,10 @@
 
 #include <QColor>
 #include <QFont>
+#include <QSize>
 #include <QString>
+
+class QDialog;
 
 // The fonts and colours shared by the window and its dialogs; every window sets its fonts from
 // here rather than taking the desktop's.
@@ -29,4 +32,10 @@ public:
     static QColor valueRed() { return {255, 0, 0}; }
     static QColor dialogText() { return Qt::black; }
     static QColor aboutGreen() { return {128, 255, 128}; } // the About and Rules windows
+
+    // A fixed-size modal dialog of the table: named `name` (its object name), titled, with a close
+    // box and no other, the window's font, and dark text on `background` whatever the desktop's
+    // theme.
+    static void setUpFixedDialog(QDialog& dialog, const QString& name, const QString& title, QSize size,
+                                 const QColor& background);
 };

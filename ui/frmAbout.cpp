@@ -96,19 +96,8 @@ std::vector<AboutLabel> aboutLabels()
 
 frmAbout::frmAbout(QWidget* parent) : QDialog(parent)
 {
-    setObjectName(QStringLiteral("frmAbout"));
-    setWindowTitle(tr("About"));
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                   Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
-                   Qt::MSWindowsFixedSizeDialogHint);
-    setFixedSize(403, 631);
-    setModal(true);
-    setFont(cWindowLook::defaultFont());
-    setAutoFillBackground(true);
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, cWindowLook::aboutGreen());
-    pal.setColor(QPalette::WindowText, cWindowLook::dialogText());
-    setPalette(pal);
+    cWindowLook::setUpFixedDialog(*this, QStringLiteral("frmAbout"), tr("About"), {403, 631},
+                                  cWindowLook::aboutGreen());
 
     // The button first, so it holds the focus when the window opens.
     cmdClose = new QPushButton(tr("&OK"), this);

@@ -33,21 +33,10 @@ QString frmResetBalance::notSavedMessage()
 frmResetBalance::frmResetBalance(ISettingsStore& store, MessageFn message, QWidget* parent)
     : QDialog(parent), store(store), message(std::move(message))
 {
-    setObjectName(QStringLiteral("frmResetBalance"));
-    setWindowTitle(tr("Reset Balance"));
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                   Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
-                   Qt::MSWindowsFixedSizeDialogHint);
-    setFixedSize(190, 112);
-    setModal(true);
     // Its own font and its own text colour on its own background: neither the desktop's font size
     // nor a dark theme's light text may reach the light cyan.
-    setFont(cWindowLook::defaultFont());
-    setAutoFillBackground(true);
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, QColor(192, 255, 255));
-    pal.setColor(QPalette::WindowText, cWindowLook::dialogText());
-    setPalette(pal);
+    cWindowLook::setUpFixedDialog(*this, QStringLiteral("frmResetBalance"), tr("Reset Balance"), {190, 112},
+                                  QColor(192, 255, 255));
 
     Label1 = new QLabel(tr("Enter your new balance:"), this);
     Label1->setObjectName(QStringLiteral("Label1"));

@@ -8,20 +8,11 @@
 
 frmRules::frmRules(QWidget* parent) : QDialog(parent)
 {
-    setObjectName(QStringLiteral("frmRules"));
-    setWindowTitle(tr("Rules"));
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                   Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
-                   Qt::MSWindowsFixedSizeDialogHint);
-    setFixedSize(560, 600);
-    setModal(true);
-    setFont(cWindowLook::defaultFont());
     // The About window's light green, and black on white for the text whatever the desktop's
     // theme.
-    setAutoFillBackground(true);
+    cWindowLook::setUpFixedDialog(*this, QStringLiteral("frmRules"), tr("Rules"), {560, 600},
+                                  cWindowLook::aboutGreen());
     QPalette pal = palette();
-    pal.setColor(QPalette::Window, cWindowLook::aboutGreen());
-    pal.setColor(QPalette::WindowText, cWindowLook::dialogText());
     pal.setColor(QPalette::Base, Qt::white);
     pal.setColor(QPalette::Text, cWindowLook::dialogText());
     setPalette(pal);

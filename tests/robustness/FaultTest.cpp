@@ -2,6 +2,7 @@
 #include "StackedSource.h"
 #include "app/cSettingsStore.h"
 #include "ui/MainWindow.h"
+#include "ui/cCardManager.h"
 
 #include <QFile>
 #include <QThread>

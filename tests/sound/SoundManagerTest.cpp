@@ -70,6 +70,29 @@ TEST_F(SoundManagerTest, StartupSoundGoesOnFromRunToRunThroughTheStore)
     EXPECT_EQ(played(*m).back(), sound("startup/1.wav"));
 }
 
+// The program holds its sounds until the window's first frame is out: the greeting's next number
+// is stored only then, and not at all when the program ends before it.
+TEST_F(SoundManagerTest, AHeldGreetingStoresItsNextNumberOnReleaseAndNotWhenClosedFirst)
+{
+    store.startup = 7;
+    {
+        auto m = manager();
+        m->hold();
+        m->pumpTheJam(soundCategoryId("startup"));
+        EXPECT_EQ(store.startup, 7) << "stored before the first frame";
+        m->release();
+        EXPECT_EQ(store.startup, 8);
+        EXPECT_EQ(played(*m), std::vector<std::string>{sound("startup/7.wav")});
+    }
+    {
+        auto m = manager();
+        m->hold();
+        m->pumpTheJam(soundCategoryId("startup"));
+        m->close(); // the program ended before its first frame
+        EXPECT_EQ(store.startup, 8);
+    }
+}
+
 TEST_F(SoundManagerTest, QuittingPlaysOnTheCallingThreadAndWrapsTheStoredNumber)
 {
     store.quitting = 35;

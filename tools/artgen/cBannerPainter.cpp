@@ -1,6 +1,7 @@
 #include "cBannerPainter.h"
 
 #include "cCardPainter.h"
+#include "model/PictureRole.h"
 
 #include <QFont>
 #include <QFontMetricsF>
@@ -9,6 +10,13 @@
 #include <QPainterPath>
 
 namespace {
+
+// The file the game reads a result picture from (model/PictureRole.h).
+QString file(PictureRole role)
+{
+    const std::string_view name = resultPictureFile(role);
+    return QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size()));
+}
 
 constexpr int kBannerW = 141;
 constexpr int kBannerH = 51;
@@ -51,21 +59,21 @@ const std::vector<cBannerPainter::Banner>& cBannerPainter::banners()
     const QColor purple1(150, 70, 200), purple2(70, 20, 110);
     const QColor black1(60, 60, 60), black2(0, 0, 0);
     static const std::vector<Banner> all = {
-        {"win.gif", "YOU WIN!", "", gold1, gold2, ink, QColor(120, 80, 0)},
-        {"lose.gif", "YOU LOSE", "", red1, red2, white, QColor(255, 200, 200)},
-        {"push.gif", "PUSH", "BET RETURNED", QColor(150, 160, 176), QColor(80, 90, 108), white, white},
-        {"blackjack.gif", "BLACKJACK!", "", black1, black2, QColor(255, 210, 60), QColor(255, 210, 60)},
-        {"NO_blackjack.gif", "NO BLACKJACK", "PLAY ON", QColor(120, 120, 120), QColor(56, 56, 56), white, white},
-        {"surrender.gif", "SURRENDER", "HALF BET BACK", QColor(250, 250, 250), QColor(196, 196, 196), ink, QColor(90, 90, 90)},
-        {"busted.gif", "BUSTED!", "OVER 21", QColor(255, 120, 30), QColor(180, 30, 10), white, QColor(255, 230, 200)},
-        {"678.gif", "6-7-8", "BONUS HAND", blue1, blue2, white, gold1},
-        {"678spades.gif", "6-7-8", "ALL SPADES!", black1, black2, white, gold1},
-        {"678suited.gif", "6-7-8", "SUITED!", purple1, purple2, white, gold1},
-        {"777.gif", "7-7-7", "BONUS HAND", blue1, blue2, white, gold1},
-        {"777spades.gif", "7-7-7", "ALL SPADES!", black1, black2, white, gold1},
-        {"777suited.gif", "7-7-7", "SUITED!", purple1, purple2, white, gold1},
-        {"7svs7.gif", "JACKPOT!", "SUITED 7-7-7 VS 7", gold1, gold2, QColor(150, 0, 0), QColor(150, 0, 0)},
-        {"5card21.gif", "5+ CARD 21", "BONUS HAND", QColor(40, 170, 90), QColor(10, 90, 40), white, gold1},
+        {file(PictureRole::Win), "YOU WIN!", "", gold1, gold2, ink, QColor(120, 80, 0)},
+        {file(PictureRole::Lose), "YOU LOSE", "", red1, red2, white, QColor(255, 200, 200)},
+        {file(PictureRole::Push), "PUSH", "BET RETURNED", QColor(150, 160, 176), QColor(80, 90, 108), white, white},
+        {file(PictureRole::Blackjack), "BLACKJACK!", "", black1, black2, QColor(255, 210, 60), QColor(255, 210, 60)},
+        {file(PictureRole::NoBlackjack), "NO BLACKJACK", "PLAY ON", QColor(120, 120, 120), QColor(56, 56, 56), white, white},
+        {file(PictureRole::Surrender), "SURRENDER", "HALF BET BACK", QColor(250, 250, 250), QColor(196, 196, 196), ink, QColor(90, 90, 90)},
+        {file(PictureRole::Busted), "BUSTED!", "OVER 21", QColor(255, 120, 30), QColor(180, 30, 10), white, QColor(255, 230, 200)},
+        {file(PictureRole::Bonus678), "6-7-8", "BONUS HAND", blue1, blue2, white, gold1},
+        {file(PictureRole::Bonus678Spades), "6-7-8", "ALL SPADES!", black1, black2, white, gold1},
+        {file(PictureRole::Bonus678Suited), "6-7-8", "SUITED!", purple1, purple2, white, gold1},
+        {file(PictureRole::Bonus777), "7-7-7", "BONUS HAND", blue1, blue2, white, gold1},
+        {file(PictureRole::Bonus777Spades), "7-7-7", "ALL SPADES!", black1, black2, white, gold1},
+        {file(PictureRole::Bonus777Suited), "7-7-7", "SUITED!", purple1, purple2, white, gold1},
+        {file(PictureRole::Bonus7sVs7), "JACKPOT!", "SUITED 7-7-7 VS 7", gold1, gold2, QColor(150, 0, 0), QColor(150, 0, 0)},
+        {file(PictureRole::Bonus5Card21), "5+ CARD 21", "BONUS HAND", QColor(40, 170, 90), QColor(10, 90, 40), white, gold1},
     };
     return all;
 }

@@ -12,6 +12,7 @@
 #include "cGifWriter.h"
 #include "cIconPainter.h"
 #include "model/BJ_utils.h"
+#include "model/PictureRole.h"
 
 #include <QDir>
 #include <QFile>
@@ -88,7 +89,9 @@ int main(int argc, char** argv)
                 || !writeGif(cCardPainter::small(card.getValue(), card.getSuit(), scale), small + "/" + name))
                 return 1;
         }
-        if (!writeGif(cCardPainter::back(scale), cards + "/" + scaled("back.gif", scale)))
+        const std::string_view back = resultPictureFile(PictureRole::Back);
+        if (!writeGif(cCardPainter::back(scale),
+                      cards + "/" + scaled(QString::fromLatin1(back.data(), static_cast<qsizetype>(back.size())), scale)))
             return 1;
         for (const auto& banner : cBannerPainter::banners())
             if (!writeGif(cBannerPainter::paint(banner, scale), cards + "/" + scaled(banner.file, scale)))

@@ -1,0 +1,109 @@
+#include "cPictureShelf.h"
+
+#include "MainWindow.h"
+#include "model/BJ_utils.h"
+#include "text/cTableNarrator.h"
+
+#include <QDir>
+#include <QMetaObject>
+#include <QObject>
+
+#include <iterator>
+
+cPictureShelf::cPictureShelf(QObject& owner, std::function<void(const QString&)> failed)
+    : owner(owner), failed(std::move(failed))
+{
+}
+
+bool cPictureShelf::check(const QString& assetRoot, QString* error)
+{
+    const QDir root(assetRoot);
+    QStringList paths;
+    // The result pictures from the table of their files (model/PictureRole.h), then the cards.
+    for (const auto& entry : resultPictureFiles)
+        paths << root.filePath(QStringLiteral("Cards/") + QLatin1String(entry.file.data(), entry.file.size()));
+    paths << cCardManager::picturePaths(BJ_utils::deck, assetRoot);
+    // Every picture is checked before the window appears; of them the first frame shows only the
+    // card back, which is decoded now.
+    QPixmap back;
+    if (!cCardManager::checkPictures(paths, error) || !cCardManager::loadPicture(paths.front(), back, error))
+        return false;
+    resultPictures[PictureRole::Back] = back;
+    paths.removeFirst();
+    laterPictures = paths;
+    return true;
+}
+
+void cPictureShelf::startLoading()
+{
+    if (loader.started() || laterPictures.isEmpty())
+        return;
+    loader.start(laterPictures, cCardManager::pictureScale(), [this] {
+        QMetaObject::invokeMethod(&owner, [this] { install(); }, Qt::QueuedConnection);
+    });
+}
+
+void cPictureShelf::install()
+{
+    startLoading();
+    if (!loader.started() || taken)
+        return;
+    taken = true;
+    std::vector<QPixmap> loaded;
+    QString error;
+    if (!loader.take(loaded, &error)) {
+        // Told once the handler or paint that got here is over.
+        QMetaObject::invokeMethod(&owner, [this, error] { failed(error); }, Qt::QueuedConnection);
+        return;
+    }
+    const auto cards = loaded.begin() + static_cast<long>(std::size(resultPictureFiles) - 1);
+    for (auto picture = loaded.begin(); picture != cards; ++picture)
+        resultPictures[resultPictureFiles[picture - loaded.begin() + 1].role] = *picture;
+    cardManager.setPictures({cards, loaded.end()});
+}
+
+QPixmap cPictureShelf::pictureFor(const Picture& picture)
+{
+    if (picture.role != PictureRole::None && picture.role != PictureRole::Back)
+        install();
+    switch (picture.role) {
+    case PictureRole::None:
+        return {};
+    case PictureRole::Card:
+        return cardManager.getImage(picture.deckValue);
+    case PictureRole::SmallCard:
+        return cardManager.getSmallImage(picture.deckValue);
+    default: {
+        const auto found = resultPictures.find(picture.role);
+        return found == resultPictures.end() ? QPixmap() : found->second;
+    }
+    }
+}
+
+QString cPictureShelf::describe(const Picture& picture)
+{
+    // The window's words: the catalogues keep them under its name.
+    switch (picture.role) {
+    case PictureRole::None:
+        return MainWindow::tr("empty card place");
+    case PictureRole::Card:
+    case PictureRole::SmallCard:
+        if (picture.deckValue < 0 || picture.deckValue >= cCard::deckSize)
+            return MainWindow::tr("card");
+        return cTableNarrator::cardName(cardFromDeckValue(picture.deckValue));
+    case PictureRole::Back: return MainWindow::tr("face-down card");
+    case PictureRole::Win: return MainWindow::tr("Win");
+    case PictureRole::Lose: return MainWindow::tr("Lose");
+    case PictureRole::Push: return MainWindow::tr("Push");
+    case PictureRole::Blackjack: return MainWindow::tr("Blackjack");
+    case PictureRole::NoBlackjack: return MainWindow::tr("No blackjack");
+    case PictureRole::Surrender: return MainWindow::tr("Surrender");
+    case PictureRole::Busted: return MainWindow::tr("Busted");
+    case PictureRole::Bonus7sVs7:
+        return MainWindow::tr("Bonus: suited 7-7-7 against the dealer's seven");
+    default: break;
+    }
+    if (const TableRules::Bonus* bonus = TableRules::bonusShownBy(picture.role))
+        return MainWindow::tr("Bonus: %1").arg(cTableNarrator::bonusName(bonus->kind));
+    return {};
+}

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "cCardManager.h"
+#include "cPictureLoader.h"
+#include "table/TableControls.h"
+
+#include <QPixmap>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <map>
+
+class QObject;
+
+// The table's pictures: the result pictures and the cards, checked at start-up and decoded as
+// late as the table lets them be. The first frame shows only the card back, which is decoded with
+// the check; the rest decode on a thread of their own once the first frame is painted (or at
+// once, should a deal need them before).
+class cPictureShelf {
+public:
+    // `failed` runs, on the user-interface thread and outside any handler or paint, when a picture
+    // that passed the check turns out damaged as it is decoded; it gets the file and its reason.
+    cPictureShelf(QObject& owner, std::function<void(const QString&)> failed);
+
+    // Checks every picture under `assetRoot` and decodes the card back. False, with the first
+    // file that failed and why in `error`, when a picture is missing or cannot be read.
+    bool check(const QString& assetRoot, QString* error);
+    // Starts decoding the pictures the first frame does not show.
+    void startLoading();
+    // The picture a place shows, taking over the later pictures first when it needs one of them.
+    QPixmap pictureFor(const Picture& picture);
+
+    // The accessible description of what a picture place shows ("Ace of spades", "Win").
+    static QString describe(const Picture& picture);
+
+private:
+    // Takes over the pictures decoded after the first frame, waiting for them if need be.
+    void install();
+
+    QObject& owner;
+    std::function<void(const QString&)> failed;
+    std::map<PictureRole, QPixmap> resultPictures;
+    cCardManager cardManager;
+    QStringList laterPictures;
+    cPictureLoader loader;
+    bool taken = false;
+};

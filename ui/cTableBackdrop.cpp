@@ -1,0 +1,71 @@
+#include "cTableBackdrop.h"
+
+#include "cTablePainter.h"
+#include "cTablePictures.h"
+#include "cWindowLook.h"
+#include "lane/cBackgroundLane.h"
+
+#include <QLabel>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QPixmap>
+#include <QWidget>
+
+cTableBackdrop::cTableBackdrop(QWidget& window, cBackgroundLane& lane) : window(window), lane(lane)
+{
+    const qreal ratio = window.devicePixelRatioF();
+    for (auto which : {cTablePictures::PayTable, cTablePictures::Felt}) {
+        if (cTablePictures::has(which, ratio))
+            continue;
+        lane.post(QStringLiteral("table picture %1").arg(which),
+                  [which, ratio] { return QVariant::fromValue(cTablePictures::paint(which, ratio)); }, &window,
+                  [this, which, ratio](const QVariant& picture) {
+                      cTablePictures::keep(which, ratio, picture.value<QImage>());
+                      if (which == cTablePictures::PayTable && payTableRatio != this->window.devicePixelRatioF())
+                          showPayTable();
+                  });
+    }
+}
+
+void cTableBackdrop::showPayTable()
+{
+    if (!payTable)
+        return;
+    // Painted for the screen's ratio; the place sizes itself to the picture's window size.
+    payTableRatio = window.devicePixelRatioF();
+    QPixmap picture = QPixmap::fromImage(cTablePictures::payTable(payTableRatio));
+    picture.setDevicePixelRatio(payTableRatio);
+    payTable->setPixmap(picture);
+    payTable->resize(cTablePainter::payTableSize);
+}
+
+void cTableBackdrop::showing()
+{
+    // The pay table painted on the lane if it is ready, else here, before the first frame.
+    if (window.devicePixelRatioF() != payTableRatio) {
+        lane.deliverReady();
+        if (window.devicePixelRatioF() != payTableRatio)
+            showPayTable();
+    }
+}
+
+void cTableBackdrop::paint(QPaintEvent* event)
+{
+    // The felt and the pay table as painted for the screen the window is on now.
+    const qreal ratio = window.devicePixelRatioF();
+    if (!cTablePictures::has(cTablePictures::Felt, ratio) || ratio != payTableRatio)
+        lane.deliverReady();
+    if (ratio != payTableRatio)
+        showPayTable();
+    const QImage& background = cTablePictures::felt(ratio);
+    QPainter painter(&window);
+    // One rectangle of the changed region at a time. Clipped to a single rectangle the felt is
+    // copied line by line; clipped to a region of several (a settlement changes places all over
+    // the table) the raster engine blends it span by span and hands large areas to Qt's worker
+    // threads, waiting for them, which on two busy cores was the slowest part of a handler.
+    for (const QRect& part : event->region()) {
+        painter.setClipRect(part);
+        painter.fillRect(part, cWindowLook::windowGrey());
+        painter.drawImage(0, 0, background);
+    }
+}

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QtGlobal>
+
+class QLabel;
+class QPaintEvent;
+class QWidget;
+class cBackgroundLane;
+
+// The felt and the pay table under the window's controls, as painted for the screen the window
+// is on. Both are painted on the window's background lane while the controls are built; the
+// first frame takes them if they are ready and paints its own if not. A move to a screen of
+// another scale paints them afresh for it.
+class cTableBackdrop {
+public:
+    // Starts painting both for `window`'s present scale on `lane`.
+    cTableBackdrop(QWidget& window, cBackgroundLane& lane);
+
+    // The place the pay table's picture is shown in, once the window has built it.
+    void setPayTablePlace(QLabel* place) { payTable = place; }
+    // As the window is shown: the pay table for its scale, before the first frame.
+    void showing();
+    // Paints the felt under the changed region.
+    void paint(QPaintEvent* event);
+
+private:
+    void showPayTable();
+
+    QWidget& window;
+    cBackgroundLane& lane;
+    QLabel* payTable = nullptr;
+    qreal payTableRatio = 0; // the device pixel ratio the pay table was painted at
+};
