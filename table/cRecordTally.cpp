@@ -1,6 +1,6 @@
 #include "cRecordTally.h"
 
-#include "TranslationMark.h"
+#include "model/TranslationMark.h"
 
 namespace R = TableRules;
 
