@@ -20,18 +20,25 @@ time ctest --test-dir build --output-on-failure -j "$(nproc)"
 stage "Package"
 time scripts/check-package.sh build
 
-# The sound tests and the background lane's once more under ThreadSanitizer, since sounds play on
-# a thread of their own and the lane hands work and results between threads. Only those two
-# suites are built (the lane needs Qt Core, hence the window's part of the project configured).
-# scripts/tsan.supp names the Qt internals the checker cannot see into, each with its reason.
-stage "Sound tests and the background lane under ThreadSanitizer"
+# The sound tests, the background lane's and those of the work that runs on the lane (the record,
+# the Statistics window it answers, the hint, the practice table writing the record through the
+# window's lane) once more under ThreadSanitizer, since sounds play on a thread of their own and
+# the lane hands work and results between threads. Only those suites are built (the lane needs Qt
+# Core, hence the window's part of the project configured), and only the lane's users among the
+# window's tests are run. scripts/tsan.supp names the Qt internals the checker cannot see into,
+# each with its reason.
+stage "Sound tests, the background lane and its work under ThreadSanitizer"
 time {
     cmake -S . -B build-tsan -G Ninja -DTANVARO_SANITIZE=thread -DTANVARO_GUI=ON -DTANVARO_TOOLS=OFF \
-        -DTANVARO_BENCH=OFF >/dev/null
-    cmake --build build-tsan --target sound_tests lane_tests
+        -DTANVARO_BENCH=OFF -DTANVARO_VOICES=OFF >/dev/null
+    cmake --build build-tsan --target sound_tests lane_tests app_tests ui_tests
     tsan="suppressions=$PWD/scripts/tsan.supp"
     TSAN_OPTIONS=$tsan SDL_AUDIODRIVER=dummy build-tsan/tests/sound_tests --gtest_brief=1
     TSAN_OPTIONS=$tsan QT_QPA_PLATFORM=offscreen build-tsan/tests/lane_tests --gtest_brief=1
+    TSAN_OPTIONS=$tsan QT_QPA_PLATFORM=offscreen build-tsan/tests/app_tests --gtest_brief=1 \
+        --gtest_filter='DealHistoryTest.*'
+    TSAN_OPTIONS=$tsan QT_QPA_PLATFORM=offscreen SDL_AUDIODRIVER=dummy build-tsan/tests/ui_tests --gtest_brief=1 \
+        --gtest_filter='StatisticsWindow.*:HintBubbleTest.*:PracticeTable.*'
 }
 
 # The whole suite once more under AddressSanitizer and UndefinedBehaviorSanitizer. Only what the

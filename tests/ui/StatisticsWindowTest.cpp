@@ -339,3 +339,53 @@ TEST_F(StatisticsWindow, CostliestDecisionsAreDealtAgainWhenTheirCardsAreKept)
     EXPECT_EQ(w->costliestNotice()->text(),
               QStringLiteral("Your costliest decisions cannot be read from the record."));
 }
+
+// The record answers later, from the background lane: until it has, the window says it is
+// working and the buttons that would ask it again wait; an answer that comes after the window has
+// gone is let go.
+TEST_F(StatisticsWindow, ShowsItIsWorkingUntilTheRecordAnswers)
+{
+    history.holding = true;
+    auto w = open();
+    auto* reset = w->findChild<QPushButton*>(QStringLiteral("cmdResetStatistics"));
+    auto* exportButton = w->findChild<QPushButton*>(QStringLiteral("cmdExport"));
+    ASSERT_TRUE(reset && exportButton);
+    EXPECT_FALSE(w->workingNotice()->isHidden());
+    EXPECT_EQ(w->workingNotice()->text(), QStringLiteral("Working out the figures…"));
+    EXPECT_FALSE(reset->isEnabled());
+    EXPECT_FALSE(exportButton->isEnabled());
+    EXPECT_EQ(w->figure(QStringLiteral("Deals played"), 1), nullptr) << "no figure before the answer";
+    history.answer();
+    EXPECT_TRUE(w->workingNotice()->isHidden());
+    EXPECT_TRUE(reset->isEnabled() && exportButton->isEnabled());
+    EXPECT_EQ(nameOf(*w, "Deals played", 1), QStringLiteral("Deals played, all time: 4"));
+
+    // The export, and its failure told once it is known.
+    w->setSaveAs([] { return QStringLiteral("/nowhere/x.csv"); });
+    history.exportError = "No such file or directory";
+    w->cmdExport_Click();
+    EXPECT_EQ(w->workingNotice()->text(), QStringLiteral("Writing the export…"));
+    EXPECT_FALSE(exportButton->isEnabled());
+    EXPECT_TRUE(messages.isEmpty());
+    history.answer();
+    EXPECT_TRUE(w->workingNotice()->isHidden());
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_TRUE(messages[0].contains(QLatin1String("No such file or directory")));
+
+    // The reset: the figures are asked again once it is done, and shown once they come.
+    w->setConfirm([](const QString&) { return true; });
+    w->cmdReset_Click();
+    EXPECT_EQ(w->workingNotice()->text(), QStringLiteral("Working out the figures…"));
+    history.answer(); // the reset; the figures asked after it are held in turn
+    EXPECT_FALSE(w->workingNotice()->isHidden());
+    EXPECT_EQ(nameOf(*w, "Deals played", 1), QStringLiteral("Deals played, all time: 4"));
+    history.answer();
+    EXPECT_TRUE(w->workingNotice()->isHidden());
+    EXPECT_EQ(nameOf(*w, "Deals played", 1), QStringLiteral("Deals played, all time: 0"));
+
+    // Closed before the answer came.
+    w->refresh();
+    w.reset();
+    history.answer();
+    EXPECT_EQ(messages.size(), 1);
+}
