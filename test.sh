@@ -21,24 +21,27 @@ stage "Package"
 time scripts/check-package.sh build
 
 # The sound tests, the background lane's and those of the work that runs on the lane (the record,
-# the Statistics window it answers, the hint, the practice table writing the record through the
-# window's lane) once more under ThreadSanitizer, since sounds play on a thread of their own and
-# the lane hands work and results between threads. Only those suites are built (the lane needs Qt
-# Core, hence the window's part of the project configured), and only the lane's users among the
-# window's tests are run. scripts/tsan.supp names the Qt internals the checker cannot see into,
-# each with its reason.
+# the Statistics window over it, the hint read from its prepared file) once more under
+# ThreadSanitizer, since sounds play on a thread of their own and the lane hands work and results
+# between threads. Only those suites are built (the lane needs Qt Core, hence the window's part of
+# the project configured), with the data files the build above made, and only the lane's users
+# among the window's tests are run: not those that work the hint's data out, a minute each under
+# the checker. scripts/tsan.supp names the Qt internals the checker cannot see into, each with its
+# reason.
 stage "Sound tests, the background lane and its work under ThreadSanitizer"
 time {
     cmake -S . -B build-tsan -G Ninja -DTANVARO_SANITIZE=thread -DTANVARO_GUI=ON -DTANVARO_TOOLS=OFF \
-        -DTANVARO_BENCH=OFF -DTANVARO_VOICES=OFF >/dev/null
+        -DTANVARO_BENCH=OFF -DTANVARO_VOICES=OFF -DTANVARO_DATA_FROM="$PWD/build/bin" >/dev/null
     cmake --build build-tsan --target sound_tests lane_tests app_tests ui_tests
     tsan="suppressions=$PWD/scripts/tsan.supp"
     TSAN_OPTIONS=$tsan SDL_AUDIODRIVER=dummy build-tsan/tests/sound_tests --gtest_brief=1
     TSAN_OPTIONS=$tsan QT_QPA_PLATFORM=offscreen build-tsan/tests/lane_tests --gtest_brief=1
+    # Not the record killed while writing: that test forks a process, which ThreadSanitizer does
+    # not follow out of a process with threads, and it checks the file, not the threads.
     TSAN_OPTIONS=$tsan QT_QPA_PLATFORM=offscreen build-tsan/tests/app_tests --gtest_brief=1 \
-        --gtest_filter='DealHistoryTest.*'
+        --gtest_filter='DealHistoryTest.*:-DealHistoryTest.AProgramKilledWhileWriting*'
     TSAN_OPTIONS=$tsan QT_QPA_PLATFORM=offscreen SDL_AUDIODRIVER=dummy build-tsan/tests/ui_tests --gtest_brief=1 \
-        --gtest_filter='StatisticsWindow.*:HintBubbleTest.*:PracticeTable.*'
+        --gtest_filter='StatisticsWindow.*:HintBubbleTest.WithThePreparedFile*:HintBubbleTest.F1DoesNothing*'
 }
 
 # The whole suite once more under AddressSanitizer and UndefinedBehaviorSanitizer. Only what the

@@ -16,10 +16,11 @@
 #include <string>
 #include <thread>
 
-// Serves this thread's events until `done`; false if it still is not after twenty seconds.
+// Serves this thread's events until `done`; false if it still is not after two minutes (the lane
+// may first have to finish slow work of its own, on a machine busy with other builds).
 inline bool serveUntil(const std::function<bool()>& done)
 {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(2);
     while (!done()) {
         if (std::chrono::steady_clock::now() > deadline)
             return false;

@@ -1,7 +1,9 @@
 #include "FakeDealHistory.h"
+#include "RecordAnswers.h"
 #include "StackedSource.h"
 #include "UiTestSupport.h"
 #include "ui/MainWindow.h"
+#include "app/cDealHistory.h"
 #include "odds/cBetFigures.h"
 #include "ui/frmStatistics.h"
 
@@ -388,4 +390,37 @@ TEST_F(StatisticsWindow, ShowsItIsWorkingUntilTheRecordAnswers)
     w.reset();
     history.answer();
     EXPECT_EQ(messages.size(), 1);
+}
+
+// The window over the real record, which works on a background lane: the figures, the export and
+// the reset come back from the lane's thread while the window waits for them without blocking.
+TEST_F(StatisticsWindow, OverTheRealRecordEveryAnswerComesFromTheLane)
+{
+    QTemporaryDir dir;
+    cBackgroundLane lane;
+    cDealHistory record(dir.filePath(QStringLiteral("history.sqlite")), lane, [this](const QString& m) { messages << m; });
+    record.record(deal(10, 10, 20, 1010, HandOutcome::Win));
+    record.record(deal(25, 25, 0, 985, HandOutcome::Lose));
+    frmStatistics w(record, [this](const QString& m) { messages << m; });
+    w.setBetFigures(betFigures());
+    w.setConfirm([](const QString&) { return true; });
+    const QString csv = dir.filePath(QStringLiteral("out.csv"));
+    w.setSaveAs([csv] { return csv; });
+    w.refresh();
+    EXPECT_FALSE(w.workingNotice()->isHidden()) << "the lane answers later, never within the ask";
+    auto settledDown = [&w] { return serveUntil([&w] { return w.workingNotice()->isHidden(); }); };
+    ASSERT_TRUE(settledDown());
+    EXPECT_EQ(nameOf(w, "Deals played", 1), QStringLiteral("Deals played, all time: 2"));
+    EXPECT_EQ(nameOf(w, "Net", 0), QStringLiteral("Net, this session: -15"));
+
+    w.cmdExport_Click();
+    ASSERT_TRUE(settledDown());
+    QFile exported(csv);
+    ASSERT_TRUE(exported.open(QIODevice::ReadOnly));
+    EXPECT_EQ(exported.readAll().count('\n'), 3) << "the header and the two deals";
+
+    w.cmdReset_Click();
+    ASSERT_TRUE(settledDown());
+    EXPECT_EQ(nameOf(w, "Deals played", 1), QStringLiteral("Deals played, all time: 0"));
+    EXPECT_TRUE(messages.isEmpty()) << messages.join(QLatin1Char('\n')).toStdString();
 }
