@@ -40,7 +40,11 @@ time {
     # not follow out of a process with threads, and it checks the file, not the threads.
     TSAN_OPTIONS=$tsan QT_QPA_PLATFORM=offscreen build-tsan/tests/app_tests --gtest_brief=1 \
         --gtest_filter='DealHistoryTest.*:-DealHistoryTest.AProgramKilledWhileWriting*'
-    TSAN_OPTIONS=$tsan QT_QPA_PLATFORM=offscreen SDL_AUDIODRIVER=dummy build-tsan/tests/ui_tests --gtest_brief=1 \
+    # Painting, Qt hands parts of large pictures to its thread pool and frees them there, all inside
+    # Qt (not built for the checker), through locks the checker cannot see; the checker is told to
+    # judge only the memory calls our own code makes, which it sees whole.
+    TSAN_OPTIONS=$tsan:ignore_noninstrumented_modules=1 QT_QPA_PLATFORM=offscreen SDL_AUDIODRIVER=dummy \
+        build-tsan/tests/ui_tests --gtest_brief=1 \
         --gtest_filter='StatisticsWindow.*:HintBubbleTest.WithThePreparedFile*:HintBubbleTest.F1DoesNothing*'
 }
 
