@@ -53,11 +53,13 @@ time {
 # program, which no test starts and which the build above already compiles. Leak checking stays
 # on; scripts/lsan.supp lists the leaks of libraries below us (fontconfig, SDL's per-thread
 # storage) that are not ours to fix. Nor are the other languages' voices recorded again: the build
-# above has them, and the sound manager's choice of clip is tested on clips of its own.
+# above has them, and the sound manager's choice of clip is tested on clips of its own. Nor are the
+# data files worked out again (half a minute of a core under the sanitizers): the build above's are
+# the same to the byte, and the odds tests work the same analyses out under the sanitizers.
 stage "Suite under AddressSanitizer and UndefinedBehaviorSanitizer"
 time {
     cmake -S . -B build-asan -G Ninja -DTANVARO_SANITIZE=address,undefined -DTANVARO_BENCH=OFF \
-        -DTANVARO_TOOLS=OFF -DTANVARO_VOICES=OFF >/dev/null
+        -DTANVARO_TOOLS=OFF -DTANVARO_VOICES=OFF -DTANVARO_DATA_FROM="$PWD/build/bin" >/dev/null
     cmake --build build-asan --target tanvaro_tests
     ASAN_OPTIONS=detect_stack_use_after_return=1:strict_string_checks=1 \
     UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
