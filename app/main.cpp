@@ -1,6 +1,7 @@
 // Tanvaro: starts the sound manager and the table window, and ends when the window closes.
 // `tanvaro --export-history FILE` writes the player's record as CSV instead, and shows nothing.
 #include "app/cDealHistory.h"
+#include "app/cDealStore.h"
 #include "app/cCatalogues.h"
 #include "app/cPlayerLanguage.h"
 #include "app/cSettingsStore.h"
@@ -34,19 +35,15 @@ int exportHistory(int argc, char* argv[], const char* target)
 {
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("Tanvaro"));
-    QString trouble;
-    std::string error;
-    bool written = false;
-    {
-        cDealHistory history(cDealHistory::defaultPath(), &app,
-                             [&trouble](const QString& text) { trouble = text; });
-        written = history.exportCsv(target, error);
-    }
-    QCoreApplication::processEvents(); // a fault found on opening the record
-    if (!trouble.isEmpty())
+    // No window and nothing else to do: the record is read here, on this thread, directly.
+    cDealStore store(cDealHistory::defaultPath());
+    QString error;
+    const bool written = store.exportCsv(QString::fromStdString(target), error);
+    // A fault found on opening the record.
+    if (const QString trouble = store.takeNotice(); !trouble.isEmpty())
         std::fprintf(stderr, "tanvaro: %s\n", qPrintable(trouble));
     if (!written) {
-        std::fprintf(stderr, "tanvaro: cannot export the record to %s: %s\n", target, error.c_str());
+        std::fprintf(stderr, "tanvaro: cannot export the record to %s: %s\n", target, qPrintable(error));
         return 1;
     }
     return 0;
@@ -86,7 +83,7 @@ int main(int argc, char* argv[])
     // The table speaks the desktop's language where it has clips for it.
     soundManager.setLanguage(language);
     // Nothing the first frame does not show starts before it: the greeting's thread, SDL and the
-    // audio device, and the record's thread and SQLite wait until the window has been painted.
+    // audio device, and the record's SQLite wait until the window has been painted.
     soundManager.hold();
 
     MainWindow window(store, soundManager, BJ_utils::getRandomNumber, assetRoot);
@@ -100,9 +97,11 @@ int main(int argc, char* argv[])
         soundManager.close();
         QCoreApplication::exit(1);
     });
-    // Decisions are rated by the hint's advisor on the record's own thread, before each deal is
-    // written: the window's advisor, so its data is read (or worked out) once, by whichever asks first.
-    cDealHistory history(cDealHistory::defaultPath(), &window,
+    // The record's work goes to the window's background lane. Decisions are rated there by the
+    // hint's advisor before each deal is written: the window's advisor, so its data is read (or
+    // worked out) once, by whichever asks first. Closing the window closes the lane, which writes
+    // what is waiting first.
+    cDealHistory history(cDealHistory::defaultPath(), window.backgroundLane(),
                          [&window](const QString& text) { window.messageBox(text); },
                          DecisionRater::make(window.hintAdvisor()));
     window.setDealHistory(&history);

@@ -74,7 +74,7 @@ int main(int argc, char* argv[])
     window.setMessagePresenter([](const QString& m) {
         std::fprintf(stderr, "message: %s\n", qPrintable(m));
     });
-    cDealHistory history(cDealHistory::defaultPath(), &window, {},
+    cDealHistory history(cDealHistory::defaultPath(), window.backgroundLane(), {},
                          DecisionRater::make(window.hintAdvisor()));
     window.setDealHistory(&history);
     if (!window.Form_Load())

@@ -241,8 +241,8 @@ int main(int argc, char** argv)
     window.setMessagePresenter([](const QString& m) {
         std::fprintf(stderr, "message: %s\n", m.toLocal8Bit().constData());
     });
-    // Every deal is recorded as in the program: rated and written on the record's own thread.
-    cDealHistory history(scratch.filePath("history.sqlite"), &window, {},
+    // Every deal is recorded as in the program: rated and written on the window's background lane.
+    cDealHistory history(scratch.filePath("history.sqlite"), window.backgroundLane(), {},
                          DecisionRater::make(window.hintAdvisor()));
     window.setDealHistory(&history);
     QObject::connect(&window, &MainWindow::firstFrameShown, [&sound, &history] {

@@ -2,7 +2,7 @@
 //
 //   tanvaro-statistics-bench [deals = 100000]
 //       records that many random deals (cRandomDealPlayer) into a scratch record and prints the
-//       user-interface thread's cost per deal, the writing thread's cost per deal, the database's
+//       user-interface thread's cost per deal, the lane's cost per deal, the database's
 //       size per deal, and the time to open the Statistics window on it (median of 5), every
 //       figure shown, best play's read from the build's file beside this program
 //   tanvaro-statistics-bench best-play [deals = 1000] [seed = 1]
@@ -19,6 +19,7 @@
 // The window is shown on the offscreen platform unless QT_QPA_PLATFORM says otherwise.
 #include "app/cCostliestDecisions.h"
 #include "app/cDealHistory.h"
+#include "RecordAnswers.h"
 #include "cRandomDealPlayer.h"
 #include "TableFakes.h"
 #include "model/cSeededRandom.h"
@@ -52,12 +53,15 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
+// The records' background lane, as the game's window has one; made by main().
+cBackgroundLane* lane = nullptr;
+
 double msSince(Clock::time_point start)
 {
     return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
 }
 
-// Processor time of the whole process (the record's thread reads the figures), in ms: less
+// Processor time of the whole process (the lane reads the figures), in ms: less
 // swayed than the wall clock by other work on a shared machine.
 double cpuMs()
 {
@@ -122,11 +126,11 @@ int measure(long deals)
     double writing = 0;
     std::vector<double> handOver;
     {
-        cDealHistory history(path, nullptr, {});
+        cDealHistory history(path, *lane, {});
         TimedLog log(history);
         const auto start = Clock::now();
         play(log, deals, 20261213);
-        history.flush();
+        written(history);
         writing = msSince(start);
         handOver = log.handOver;
     }
@@ -142,11 +146,11 @@ int measure(long deals)
                 writing / double(handOver.size()));
     std::printf("database: %ld bytes, %.1f bytes a record\n", bytes, double(bytes) / double(handOver.size()));
 
-    cDealHistory history(path, nullptr, {});
+    cDealHistory history(path, *lane, {});
     std::vector<double> reading;
     for (int run = 0; run < 5; ++run) {
         const auto start = Clock::now();
-        const auto figures = history.figures();
+        const auto figures = figuresOf(history);
         reading.push_back(msSince(start));
     }
     std::sort(reading.begin(), reading.end());
@@ -176,6 +180,7 @@ int measure(long deals)
         frmStatistics window(history, [](const QString&) {});
         window.readBetFigures(besideProgram(cBetFigures::fileName()));
         window.refresh();
+        serveUntil([&window] { return window.workingNotice()->isHidden(); });
         window.show();
         QCoreApplication::processEvents(); // laid out and painted
         opening.push_back(msSince(start));
@@ -211,13 +216,14 @@ int screenshot(const char* file, long deals)
 {
     QTemporaryDir dir;
     auto rater = std::make_shared<cPlayRater>();
-    cDealHistory history(dir.filePath(QStringLiteral("history.sqlite")), nullptr, {},
+    cDealHistory history(dir.filePath(QStringLiteral("history.sqlite")), *lane, {},
                          [rater](DealRecord& deal) { rater->rate(deal); });
     play(history, deals, 7);
-    history.flush();
+    written(history);
     frmStatistics window(history, [](const QString&) {});
     window.readBetFigures(besideProgram(cBetFigures::fileName()));
     window.refresh();
+    serveUntil([&window] { return window.workingNotice()->isHidden(); });
     window.show();
     QCoreApplication::processEvents();
     return window.grab().save(QString::fromLocal8Bit(file)) ? 0 : 1;
@@ -231,7 +237,7 @@ int bestPlay(long deals, uint64_t seed)
     advisor->prepare();
     auto rater = std::make_shared<cPlayRater>(advisor);
     QTemporaryDir dir;
-    cDealHistory history(dir.filePath(QStringLiteral("history.sqlite")), nullptr, {},
+    cDealHistory history(dir.filePath(QStringLiteral("history.sqlite")), *lane, {},
                          [rater](DealRecord& deal) { rater->rate(deal); });
     FakeHost host;
     FakeSound sound;
@@ -272,8 +278,8 @@ int bestPlay(long deals, uint64_t seed)
         sound.requests.clear();
         store.writes.clear();
     }
-    history.flush();
-    const auto shown = history.figures();
+    written(history);
+    const auto shown = figuresOf(history);
     cBetFigures bets;
     std::string error;
     if (!bets.load(besideProgram(cBetFigures::fileName()).toStdString(), error)) {
@@ -298,6 +304,7 @@ int bestPlay(long deals, uint64_t seed)
     frmStatistics window(history, [](const QString&) {});
     window.readBetFigures(besideProgram(cBetFigures::fileName()));
     window.refresh();
+    serveUntil([&window] { return window.workingNotice()->isHidden(); });
     std::printf("%s\n", qPrintable(window.inWords()->text()));
     return 0;
 }
@@ -368,7 +375,7 @@ int review(long deals, uint64_t seed)
     advisor->prepare();
     auto rater = std::make_shared<cPlayRater>(advisor);
     QTemporaryDir dir;
-    cDealHistory history(dir.filePath(QStringLiteral("history.sqlite")), nullptr, {},
+    cDealHistory history(dir.filePath(QStringLiteral("history.sqlite")), *lane, {},
                          [rater](DealRecord& deal) { rater->rate(deal); });
     KeptLog log(history);
     FakeHost host;
@@ -387,9 +394,9 @@ int review(long deals, uint64_t seed)
         host.sleeps.clear();
         sound.requests.clear();
     }
-    history.flush();
+    written(history);
     const auto start = Clock::now();
-    const auto f = history.figures();
+    const auto f = figuresOf(history);
     const double readMs = msSince(start);
     std::printf("%ld deals, %ld decisions, %ld best, %.2f credits given up; figures read in %.1f ms\n",
                 f.allTime.deals, f.allTime.counts.decisions, f.allTime.counts.bestDecisions,
@@ -444,6 +451,8 @@ int main(int argc, char* argv[])
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    cBackgroundLane background;
+    lane = &background;
     if (argc >= 3 && std::strcmp(argv[1], "screenshot") == 0)
         return screenshot(argv[2], argc >= 4 ? std::atol(argv[3]) : 300);
     if (argc >= 2 && std::strcmp(argv[1], "review") == 0)

@@ -9,12 +9,6 @@
 #include <sys/eventfd.h>
 #include <unistd.h>
 
-namespace {
-
-constexpr int laneNiceness = 10;
-
-} // namespace
-
 cBackgroundLane::cBackgroundLane(QObject* parent)
     : QObject(parent), wakeFd(eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK)),
       wakeNotifier(new QSocketNotifier(wakeFd, QSocketNotifier::Read, this)),
@@ -29,7 +23,7 @@ cBackgroundLane::cBackgroundLane(QObject* parent)
     thread->setObjectName(QStringLiteral("tanvaro lane"));
     // The worker's loop is the thread's life: close() asks the thread to quit before it stops the
     // worker, so no event loop follows it.
-    connect(thread, &QThread::started, thread, [w = worker] { w->run(laneNiceness); }, Qt::DirectConnection);
+    connect(thread, &QThread::started, thread, [w = worker] { w->run(niceness); }, Qt::DirectConnection);
     thread->start();
 }
 
@@ -53,6 +47,25 @@ void cBackgroundLane::post(const QString& kind, Work work, QObject* receiver, Do
     worker->enqueue(std::move(request));
 }
 
+void cBackgroundLane::postNeverSkipped(Work work, QObject* receiver, Done done)
+{
+    if (closed)
+        return;
+    auto request = std::make_shared<cLaneRequest>();
+    request->work = std::move(work);
+    request->done = std::move(done);
+    request->receiver = receiver;
+    request->hasReceiver = receiver != nullptr;
+    request->neverSkipped = true;
+    worker->enqueue(std::move(request));
+}
+
+void cBackgroundLane::postNeverSkipped(std::function<QVariant()> work, QObject* receiver, Done done)
+{
+    postNeverSkipped(Work([work = std::move(work)](const std::atomic<bool>&) { return work(); }), receiver,
+                     std::move(done));
+}
+
 void cBackgroundLane::post(const QString& kind, std::function<QVariant()> work, QObject* receiver, Done done)
 {
     post(kind, Work([work = std::move(work)](const std::atomic<bool>&) { return work(); }), receiver,
@@ -72,6 +85,7 @@ void cBackgroundLane::close()
 {
     if (closed)
         return;
+    emit closing();
     closed = true;
     thread->quit();
     worker->stop();
@@ -98,7 +112,7 @@ void cBackgroundLane::deliver()
     (void)!read(wakeFd, &count, sizeof count);
     QPointer<cBackgroundLane> self(this);
     for (const auto& request : worker->takeFinished()) {
-        const auto found = latest.find(request->kind);
+        const auto found = request->neverSkipped ? latest.end() : latest.find(request->kind);
         if (found != latest.end() && found->second == request)
             latest.erase(found);
         if (request->cancelled || !request->done || (request->hasReceiver && !request->receiver))

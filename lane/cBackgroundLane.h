@@ -21,18 +21,22 @@ class cLaneWorker;
 //
 // A newer request of a kind replaces the one before it: the older one is skipped if it has not
 // started, is told to stop if it has (its `cancelled` flag, which long work should look at), and
-// its result is dropped either way. A result is also dropped when its receiver has gone or the
-// lane has closed. close() (also on destruction) cancels everything, stops the thread and joins
-// it; posts after it are dropped unrun.
+// its result is dropped either way. Work posted as never skipped (the record's writes) has no
+// kind: it is never replaced and never cancelled, and close() runs what is waiting of it. A result
+// is also dropped when its receiver has gone or the lane has closed. close() (also on destruction)
+// says it is closing (closing()), cancels everything else, runs the work never skipped, stops the
+// thread and joins it; posts after it are dropped unrun.
 //
-// The thread runs below the window and the sounds (niceness 10 on Linux): nothing may wait for
-// it (what the first frame takes from it, the window paints itself if the lane is late), and on a
-// busy machine the frames come first.
+// The thread runs below the window and the sounds (`niceness` steps below the thread that made
+// the lane, on Linux): nothing may wait for it (what the first frame takes from it, the window
+// paints itself if the lane is late), and on a busy machine the frames come first.
 class cBackgroundLane : public QObject {
     Q_OBJECT
 public:
     using Work = cLaneRequest::Work;
     using Done = cLaneRequest::Done;
+
+    static constexpr int niceness = 10;
 
     explicit cBackgroundLane(QObject* parent = nullptr);
     ~cBackgroundLane() override;
@@ -49,6 +53,11 @@ public:
         post(kind, std::move(work), receiver, [receiver, slot](const QVariant& result) { (receiver->*slot)(result); });
     }
 
+    // Work that must be done even if the program is closing: it runs in its turn among the
+    // others, and close() waits for it. Its result comes back as any other's.
+    void postNeverSkipped(Work work, QObject* receiver = nullptr, Done done = {});
+    void postNeverSkipped(std::function<QVariant()> work, QObject* receiver = nullptr, Done done = {});
+
     // Cancels the request of `kind` waiting or running, if any.
     void cancel(const QString& kind);
     // Whether a request of `kind` is waiting or running, its result not yet handed back.
@@ -60,6 +69,11 @@ public:
 
     void close();
     bool isClosed() const { return closed; }
+
+signals:
+    // At the start of close(), while work can still be posted: the last that is never skipped
+    // (closing the record's file on the thread that opened it) runs before the thread is joined.
+    void closing();
 
 private:
     void deliver();

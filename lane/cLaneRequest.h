@@ -17,6 +17,9 @@ struct cLaneRequest {
 
     QString kind;
     Work work;
+    // Never replaced and never cancelled, not even by close(), which runs it before it joins the
+    // thread (the record's writes): only its result can be dropped.
+    bool neverSkipped = false;
     // Set when a newer request of the same kind replaces this one, or the lane closes: the work
     // is skipped if it has not started, may stop early if it has, and its result is dropped.
     std::atomic<bool> cancelled{false};

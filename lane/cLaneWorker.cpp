@@ -1,5 +1,6 @@
 #include "cLaneWorker.h"
 
+#include <algorithm>
 #include <utility>
 
 #ifdef __linux__
@@ -29,8 +30,9 @@ void cLaneWorker::stop()
         std::lock_guard lock(mutex);
         stopped = true;
         for (const Request& request : waiting)
-            request->cancelled = true;
-        if (running)
+            if (!request->neverSkipped)
+                request->cancelled = true;
+        if (running && !running->neverSkipped)
             running->cancelled = true;
     }
     wake.notify_one();
@@ -51,8 +53,10 @@ std::deque<cLaneWorker::Request> cLaneWorker::takeWaiting()
 void cLaneWorker::run(int niceness)
 {
 #ifdef __linux__
-    // A thread can only lower its own priority, so it does so itself as it starts.
-    setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), niceness);
+    // A thread can only lower its own priority, so it does so itself as it starts, from the
+    // niceness it was born with (its starter's).
+    const auto self = static_cast<id_t>(gettid());
+    setpriority(PRIO_PROCESS, self, std::min(19, getpriority(PRIO_PROCESS, self) + niceness));
 #else
     (void)niceness;
 #endif
@@ -61,7 +65,9 @@ void cLaneWorker::run(int niceness)
         {
             std::unique_lock lock(mutex);
             wake.wait(lock, [this] { return stopped || !waiting.empty(); });
-            if (stopped)
+            // Once stopped, what is left waiting is cancelled but for the work never skipped,
+            // which still runs in its turn; the cancelled is let go as it comes.
+            if (waiting.empty())
                 return;
             running = std::move(waiting.front());
             waiting.pop_front();

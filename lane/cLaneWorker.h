@@ -22,14 +22,16 @@ public:
 
     // From the posting thread.
     void enqueue(Request request);
-    // Cancels every request waiting or running, refuses to start any other and ends run().
+    // Cancels every request waiting or running but those never skipped, refuses any other and
+    // ends run() once those never skipped have run.
     void stop();
     // The requests run (or skipped as cancelled) since the last call, oldest first.
     std::deque<Request> takeFinished();
     // After the thread has ended: the requests that never ran.
     std::deque<Request> takeWaiting();
 
-    // On the lane's thread, at `niceness` (Linux): runs what comes until stop().
+    // On the lane's thread, `niceness` steps below the thread that started it (Linux): runs what
+    // comes until stop().
     void run(int niceness);
 
 private:

@@ -5,11 +5,14 @@
 #include "cRecordTally.h"
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
 // The player's record as the Statistics window sees it: the figures of this session and of all
-// time, the balance after every deal, the export and the reset.
+// time, the balance after every deal, the export and the reset. Each is asked for and answered
+// later, on the thread that asked, which never waits for the answer; an answer may not come
+// (the program is closing), and one whose asker has gone must be let go by the asker.
 class IDealHistory : public IDealLog {
 public:
     // How the record is being kept.
@@ -37,10 +40,15 @@ public:
 
     static constexpr size_t costliestShown = 50;
 
-    // Every deal recorded so far, this session's included.
-    virtual Figures figures() = 0;
-    // Writes every recorded deal as CSV; false with a reason when it cannot.
-    virtual bool exportCsv(const std::string& path, std::string& error) = 0;
-    // Forgets every recorded deal, this session's too; false with a reason when it cannot.
-    virtual bool clear(std::string& error) = 0;
+    using FiguresReady = std::function<void(const Figures& figures)>;
+    // Empty when it was done; otherwise why not.
+    using Finished = std::function<void(const std::string& error)>;
+
+    // Every deal recorded so far, this session's included. A newer ask may replace an older one
+    // not yet answered, which then goes unanswered.
+    virtual void askFigures(FiguresReady ready) = 0;
+    // Writes every recorded deal as CSV.
+    virtual void exportCsv(const std::string& path, Finished finished) = 0;
+    // Forgets every recorded deal, this session's too.
+    virtual void clear(Finished finished) = 0;
 };

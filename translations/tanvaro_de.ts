@@ -1889,6 +1889,14 @@ Prüfe, ob dein Einstellungsordner beschreibbar ist, und versuche es erneut.</tr
         <translation>Noch keine Runden aufgezeichnet.</translation>
     </message>
     <message>
+        <source>Working out the figures…</source>
+        <translation>Die Zahlen werden ermittelt…</translation>
+    </message>
+    <message>
+        <source>Writing the export…</source>
+        <translation>Der Export wird geschrieben…</translation>
+    </message>
+    <message>
         <source>Reset statistics?
 
 Every recorded deal (%1 in all) and the balance chart will be deleted for good. Your balance stays as it is.</source>

@@ -1889,6 +1889,14 @@ Comprueba que se puede escribir en tu carpeta de configuración y vuelve a inten
         <translation>Aún no hay rondas registradas.</translation>
     </message>
     <message>
+        <source>Working out the figures…</source>
+        <translation>Calculando las cifras…</translation>
+    </message>
+    <message>
+        <source>Writing the export…</source>
+        <translation>Escribiendo la exportación…</translation>
+    </message>
+    <message>
         <source>Reset statistics?
 
 Every recorded deal (%1 in all) and the balance chart will be deleted for good. Your balance stays as it is.</source>

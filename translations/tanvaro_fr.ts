@@ -1889,6 +1889,14 @@ Vérifiez que votre dossier de réglages est accessible en écriture, puis rées
         <translation>Aucune donne enregistrée pour l&apos;instant.</translation>
     </message>
     <message>
+        <source>Working out the figures…</source>
+        <translation>Calcul des chiffres en cours…</translation>
+    </message>
+    <message>
+        <source>Writing the export…</source>
+        <translation>Écriture de l&apos;export en cours…</translation>
+    </message>
+    <message>
         <source>Reset statistics?
 
 Every recorded deal (%1 in all) and the balance chart will be deleted for good. Your balance stays as it is.</source>

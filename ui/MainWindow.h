@@ -72,6 +72,8 @@ public:
     cAnnouncer& announcer();
     // The player's record: every deal goes to it, and the Statistics window shows it.
     void setDealHistory(IDealHistory* history);
+    // The window's background lane, which the record's work shares; closed as the window closes.
+    cBackgroundLane& backgroundLane() { return *lane; }
     // The live game draws each deal's cards ahead (from a source that cannot be replayed), so
     // that the record keeps what deals it again.
     void drawAhead();

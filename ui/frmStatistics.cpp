@@ -73,6 +73,10 @@ frmStatistics::frmStatistics(IDealHistory& history, MessageFn message, QWidget* 
     };
 
     auto* column = new QVBoxLayout(this);
+    lblWorking = new QLabel(this);
+    lblWorking->setObjectName(QStringLiteral("lblWorking"));
+    lblWorking->hide();
+    column->addWidget(lblWorking);
     lblKeeping = new QLabel(this);
     lblKeeping->setObjectName(QStringLiteral("lblKeeping"));
     lblKeeping->setWordWrap(true);
@@ -193,16 +197,16 @@ void frmStatistics::readBetFigures(const QString& path)
            "play and luck are not shown. Reinstalling the game puts the file back.")
             .arg(QDir::toNativeSeparators(path), QString::fromStdString(error)));
     lblBetFigures->show();
-    if (readOnce)
-        refresh();
+    if (figuresCame)
+        showFigures(shown);
 }
 
 void frmStatistics::setBetFigures(const cBetFigures& figures)
 {
     betFigures = std::make_shared<const cBetFigures>(figures);
     lblBetFigures->hide();
-    if (readOnce)
-        refresh();
+    if (figuresCame)
+        showFigures(shown);
 }
 
 void frmStatistics::showEvent(QShowEvent* event)
@@ -315,7 +319,31 @@ QString frmStatistics::sentence(const cRecordTally& tally) const
 void frmStatistics::refresh()
 {
     readOnce = true;
-    shown = history.figures();
+    awaitingFigures = true;
+    showWaiting();
+    QPointer<frmStatistics> self(this);
+    history.askFigures([self](const IDealHistory::Figures& figures) {
+        if (self)
+            self->showFigures(figures);
+    });
+}
+
+void frmStatistics::showWaiting()
+{
+    const bool waiting = awaitingFigures || awaitingExport || awaitingReset;
+    lblWorking->setText(awaitingFigures || awaitingReset ? tr("Working out the figures…")
+                                                         : tr("Writing the export…"));
+    lblWorking->setVisible(waiting);
+    cmdResetStatistics->setEnabled(!waiting);
+    cmdExport->setEnabled(!waiting);
+}
+
+void frmStatistics::showFigures(const IDealHistory::Figures& figures)
+{
+    shown = figures;
+    figuresCame = true;
+    awaitingFigures = false;
+    showWaiting();
     switch (shown.keeping) {
     case IDealHistory::Keeping::Kept: lblKeeping->hide(); break;
     case IDealHistory::Keeping::SessionOnly:
@@ -508,10 +536,18 @@ void frmStatistics::cmdReset_Click()
             .arg(shown.allTime.deals);
     if (!confirm(question))
         return;
-    std::string error;
-    if (!history.clear(error))
-        message(tr("The statistics could not be reset.\n\n%1").arg(QString::fromStdString(error)));
-    refresh();
+    awaitingReset = true;
+    showWaiting();
+    QPointer<frmStatistics> self(this);
+    history.clear([self](const std::string& error) {
+        if (!self)
+            return;
+        self->awaitingReset = false;
+        if (!error.empty())
+            self->message(tr("The statistics could not be reset.\n\n%1").arg(QString::fromStdString(error)));
+        if (self)
+            self->refresh();
+    });
 }
 
 void frmStatistics::cmdExport_Click()
@@ -519,8 +555,16 @@ void frmStatistics::cmdExport_Click()
     const QString path = saveAs();
     if (path.isEmpty())
         return;
-    std::string error;
-    if (!history.exportCsv(path.toStdString(), error))
-        message(tr("The record could not be exported to %1.\n\n%2")
-                    .arg(QDir::toNativeSeparators(path), QString::fromStdString(error)));
+    awaitingExport = true;
+    showWaiting();
+    QPointer<frmStatistics> self(this);
+    history.exportCsv(path.toStdString(), [self, path](const std::string& error) {
+        if (!self)
+            return;
+        self->awaitingExport = false;
+        self->showWaiting();
+        if (!error.empty())
+            self->message(tr("The record could not be exported to %1.\n\n%2")
+                              .arg(QDir::toNativeSeparators(path), QString::fromStdString(error)));
+    });
 }

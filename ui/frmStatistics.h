@@ -21,6 +21,8 @@ class QPushButton;
 // The player's record: two columns of figures ("This session", "All time") and a chart of the
 // balance after every deal, with Reset statistics and Export… . Modal; Escape and Close close it.
 // Every figure is a label of its own whose accessible name reads "<row>, <column>: <value>".
+// The record answers later (it is read on the background lane): until it has, the window says it
+// is working and Reset statistics and Export… wait.
 class frmStatistics : public QDialog {
     Q_OBJECT
 public:
@@ -45,7 +47,7 @@ public:
     void readBetFigures(const QString& path);
     void setBetFigures(const cBetFigures& figures);
 
-    // Reads the record again and shows it.
+    // Asks the record again, and shows it when it answers.
     void refresh();
 
     // The figure label of a row and column (0 this session, 1 all time), for tests.
@@ -57,6 +59,8 @@ public:
     QTableWidget* costliestTable() const { return tblCostliest; }
     QComboBox* costliestColumn() const { return cboCostliest; }
     QLabel* costliestNotice() const { return lblCostliest; }
+    // "Working…" while the record has not yet answered; hidden otherwise.
+    QLabel* workingNotice() const { return lblWorking; }
     // The decisions the table shows, in its order.
     const std::vector<CostlyDecision>& costliestShown() const;
     const IDealHistory::Figures& figuresShown() const { return shown; }
@@ -71,6 +75,9 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    void showFigures(const IDealHistory::Figures& figures);
+    // Shows what is being waited for, and lets the buttons that would ask again wait too.
+    void showWaiting();
     void setFigure(const QString& row, int column, const QString& value);
     void showTally(const cRecordTally& tally, int column);
     QString sentence(const cRecordTally& tally) const;
@@ -84,6 +91,7 @@ private:
     SaveAsFn saveAs;
     std::shared_ptr<const cBetFigures> betFigures; // null: not known
     QGridLayout* grid;
+    QLabel* lblWorking;
     QLabel* lblKeeping;
     QLabel* lblBetFigures;
     QLabel* lblInWords;
@@ -102,4 +110,9 @@ private:
     std::map<QString, QLabel*> rowLabels;
     IDealHistory::Figures shown;
     bool readOnce = false;
+    bool figuresCame = false;
+    // The answers not yet come.
+    bool awaitingFigures = false;
+    bool awaitingExport = false;
+    bool awaitingReset = false;
 };

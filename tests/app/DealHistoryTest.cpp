@@ -1,10 +1,12 @@
 #include "HistoryFixtures.h"
+#include "RecordAnswers.h"
 #include "app/cDealHistory.h"
 #include "odds/cLuckFigures.h"
 
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QSqlDatabase>
 #include <QSqlError>
@@ -15,6 +17,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <future>
 #include <random>
@@ -37,13 +40,15 @@ struct Notices {
 
 class DealHistoryTest : public ::testing::Test {
 protected:
+    // Before the fixture's lane, which needs it.
+    static void SetUpTestSuite() { ensureCoreApplication(); }
     void SetUp() override
     {
         ensureCoreApplication();
         ASSERT_TRUE(dir.isValid());
         path = dir.filePath(QStringLiteral("data/history.sqlite"));
     }
-    // Delivers the notices posted from the record's thread.
+    // Delivers the notices the lane has handed back.
     void deliver() { QCoreApplication::processEvents(); }
 
     QStringList readLines(const QString& file)
@@ -67,7 +72,8 @@ protected:
     QTemporaryDir dir;
     QString path;
     Notices notices;
-    QObject context;
+    // The records' work runs here, as the game's runs on its window's lane.
+    cBackgroundLane lane;
 };
 
 } // namespace
@@ -80,13 +86,13 @@ TEST_F(DealHistoryTest, TheRecordSetBesideBestPlaySplitsSkillFromLuck)
     for (int bet = TableRules::minBet; bet <= TableRules::maxBet; bet += TableRules::betStep)
         bets.set(bet, bet == 25 ? cBetFigures::Figure{0.98, 2.0} : cBetFigures::Figure{0.99, 1.5});
     {
-        cDealHistory earlier(path, &context, notices.notice());
+        cDealHistory earlier(path, lane, notices.notice());
         earlier.record(wonDeal(10, 1010)); // +10, stood as best play would
     }
-    cDealHistory history(path, &context, notices.notice());
+    cDealHistory history(path, lane, notices.notice());
     history.record(ratedDeal(25, 50, 100, 3.5, 1060)); // doubled against best play and won: +50
     history.record(ratedDeal(10, 10, 0, 1.25, 1050));  // hit against best play and lost: -10
-    const auto figures = history.figures();
+    const auto figures = figuresOf(history);
 
     struct Expected {
         const char* column;
@@ -126,7 +132,7 @@ TEST_F(DealHistoryTest, TheRecordSetBesideBestPlaySplitsSkillFromLuck)
 TEST_F(DealHistoryTest, DealsSurviveReopeningAndExportAsOneCsvRowEach)
 {
     {
-        cDealHistory history(path, &context, notices.notice());
+        cDealHistory history(path, lane, notices.notice());
         history.record(wonDeal(10, 1010));
         DealRecord reset;
         reset.kind = DealRecord::Kind::BalanceReset;
@@ -134,13 +140,13 @@ TEST_F(DealHistoryTest, DealsSurviveReopeningAndExportAsOneCsvRowEach)
         reset.time = 1765600001000;
         history.record(std::move(reset));
         history.record(wonDeal(25, 525));
-        const auto f = history.figures();
+        const auto f = figuresOf(history);
         EXPECT_EQ(f.keeping, IDealHistory::Keeping::Kept);
         EXPECT_EQ(f.session.deals, 2);
         EXPECT_EQ(f.allTime.deals, 2);
     }
-    cDealHistory again(path, &context, notices.notice());
-    const auto f = again.figures();
+    cDealHistory again(path, lane, notices.notice());
+    const auto f = figuresOf(again);
     EXPECT_EQ(f.session.deals, 0);
     EXPECT_EQ(f.allTime.deals, 2);
     EXPECT_EQ(f.allTime.staked, 35);
@@ -156,7 +162,7 @@ TEST_F(DealHistoryTest, DealsSurviveReopeningAndExportAsOneCsvRowEach)
 
     const QString csv = dir.filePath(QStringLiteral("out.csv"));
     std::string error;
-    ASSERT_TRUE(again.exportCsv(csv.toStdString(), error)) << error;
+    ASSERT_TRUE(exported(again, csv.toStdString(), error)) << error;
     const QStringList lines = readLines(csv);
     ASSERT_EQ(lines.size(), 4);
     EXPECT_EQ(lines[0], cDealHistory::csvHeader());
@@ -181,9 +187,9 @@ TEST_F(DealHistoryTest, DealsSurviveReopeningAndExportAsOneCsvRowEach)
     EXPECT_TRUE(notices.texts.isEmpty());
 
     // Reset statistics forgets everything, on disk too.
-    ASSERT_TRUE(again.clear(error)) << error;
-    EXPECT_EQ(again.figures().allTime.deals, 0);
-    EXPECT_TRUE(again.figures().balances.empty());
+    ASSERT_TRUE(cleared(again, error)) << error;
+    EXPECT_EQ(figuresOf(again).allTime.deals, 0);
+    EXPECT_TRUE(figuresOf(again).balances.empty());
 }
 
 TEST_F(DealHistoryTest, AFolderThatCannotBeWrittenIsToldOnceAndTheSessionIsStillCounted)
@@ -192,10 +198,10 @@ TEST_F(DealHistoryTest, AFolderThatCannotBeWrittenIsToldOnceAndTheSessionIsStill
     QFile blocker(dir.filePath(QStringLiteral("data")));
     ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
     blocker.close();
-    cDealHistory history(path, &context, notices.notice());
+    cDealHistory history(path, lane, notices.notice());
     history.record(wonDeal(10, 1010));
     history.record(wonDeal(10, 1020));
-    const auto f = history.figures();
+    const auto f = figuresOf(history);
     deliver();
     ASSERT_EQ(notices.texts.size(), 1);
     EXPECT_TRUE(notices.texts[0].contains(QLatin1String("this session only")));
@@ -206,10 +212,10 @@ TEST_F(DealHistoryTest, AFolderThatCannotBeWrittenIsToldOnceAndTheSessionIsStill
     // The session can still be exported.
     std::string error;
     const QString csv = dir.filePath(QStringLiteral("session.csv"));
-    ASSERT_TRUE(history.exportCsv(csv.toStdString(), error)) << error;
+    ASSERT_TRUE(exported(history, csv.toStdString(), error)) << error;
     EXPECT_EQ(readLines(csv).size(), 3);
     // An export where nothing can be written says why.
-    EXPECT_FALSE(history.exportCsv(dir.filePath(QStringLiteral("data/x.csv")).toStdString(), error));
+    EXPECT_FALSE(exported(history, dir.filePath(QStringLiteral("data/x.csv")).toStdString(), error));
     EXPECT_FALSE(error.empty());
 }
 
@@ -222,9 +228,9 @@ TEST_F(DealHistoryTest, ADamagedRecordIsKeptUnderANewNameAndAFreshOneStarted)
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write(garbage);
     }
-    cDealHistory history(path, &context, notices.notice());
+    cDealHistory history(path, lane, notices.notice());
     history.record(wonDeal(10, 1010));
-    const auto f = history.figures();
+    const auto f = figuresOf(history);
     deliver();
     ASSERT_EQ(notices.texts.size(), 1);
     EXPECT_TRUE(notices.texts[0].contains(QLatin1String("damaged")));
@@ -241,9 +247,10 @@ TEST_F(DealHistoryTest, ADamagedRecordIsKeptUnderANewNameAndAFreshOneStarted)
 TEST_F(DealHistoryTest, ARecordFromANewerVersionIsShownButNeverWritten)
 {
     {
-        cDealHistory history(path, &context, notices.notice());
+        cDealHistory history(path, lane, notices.notice());
         history.record(wonDeal(10, 1010));
     }
+    settled(lane);
     {
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("newer"));
         db.setDatabaseName(path);
@@ -257,13 +264,13 @@ TEST_F(DealHistoryTest, ARecordFromANewerVersionIsShownButNeverWritten)
     QSqlDatabase::removeDatabase(QStringLiteral("newer"));
     const QByteArray before = hashOf(path);
     {
-        cDealHistory history(path, &context, notices.notice());
+        cDealHistory history(path, lane, notices.notice());
         history.record(wonDeal(10, 1020));
-        const auto f = history.figures();
+        const auto f = figuresOf(history);
         EXPECT_EQ(f.keeping, IDealHistory::Keeping::ReadOnly);
         EXPECT_EQ(f.allTime.deals, 2) << "the file's deal and this session's";
         std::string error;
-        EXPECT_FALSE(history.clear(error));
+        EXPECT_FALSE(cleared(history, error));
         EXPECT_FALSE(error.empty());
     }
     deliver();
@@ -277,6 +284,7 @@ TEST_F(DealHistoryTest, AProgramKilledWhileWritingLeavesWholeDealsAndAFileThatOp
     std::mt19937 random(20261213);
     long lastCount = 0;
     for (int round = 0; round < 8; ++round) {
+        settled(lane); // the record of the round before closed
         QProcess writer;
         writer.start(QStringLiteral(TANVARO_HISTORY_WRITER), {path});
         ASSERT_TRUE(writer.waitForStarted());
@@ -285,8 +293,8 @@ TEST_F(DealHistoryTest, AProgramKilledWhileWritingLeavesWholeDealsAndAFileThatOp
         writer.kill(); // SIGKILL: no chance to finish anything
         writer.waitForFinished();
 
-        cDealHistory history(path, &context, notices.notice());
-        const auto f = history.figures();
+        cDealHistory history(path, lane, notices.notice());
+        const auto f = figuresOf(history);
         deliver();
         ASSERT_TRUE(notices.texts.isEmpty()) << notices.texts.join(QLatin1Char('\n')).toStdString();
         ASSERT_EQ(f.keeping, IDealHistory::Keeping::Kept);
@@ -315,7 +323,7 @@ TEST_F(DealHistoryTest, NothingIsOpenedUntilStartedAndStartingAloneTellsOfADamag
     }
     const QByteArray before = hashOf(path);
     const QDir folder(QFileInfo(path).absolutePath());
-    cDealHistory history(path, &context, notices.notice());
+    cDealHistory history(path, lane, notices.notice());
     std::this_thread::sleep_for(std::chrono::milliseconds(100));
     deliver();
     EXPECT_TRUE(notices.texts.isEmpty());
@@ -330,22 +338,26 @@ TEST_F(DealHistoryTest, NothingIsOpenedUntilStartedAndStartingAloneTellsOfADamag
     ASSERT_EQ(notices.texts.size(), 1);
     EXPECT_TRUE(notices.texts[0].contains(QLatin1String("damaged")));
     history.start(); // a second start changes nothing
-    EXPECT_EQ(history.figures().allTime.deals, 0);
+    EXPECT_EQ(figuresOf(history).allTime.deals, 0);
 }
 
 #ifdef __linux__
-TEST_F(DealHistoryTest, RatesAndWritesBelowThePriorityOfTheThreadThatMadeIt)
+// The rating (about a second of a core, the first time) and the writing run on the lane, below the
+// priority of the thread that made it, which is left as it was.
+TEST_F(DealHistoryTest, RatesAndWritesOnTheLaneBelowThePriorityOfTheThreadThatMadeIt)
 {
     auto niceness = [] { return getpriority(PRIO_PROCESS, static_cast<id_t>(gettid())); };
     const int mine = niceness();
     if (mine >= 19)
         GTEST_SKIP() << "already at the lowest priority";
-    std::promise<int> rated;
-    cDealHistory history(path, &context, notices.notice(),
-                         [&](DealRecord&) { rated.set_value(niceness()); });
+    std::promise<std::pair<int, std::thread::id>> rated;
+    cDealHistory history(path, lane, notices.notice(),
+                         [&](DealRecord&) { rated.set_value({niceness(), std::this_thread::get_id()}); });
     history.record(wonDeal(10, 1010));
-    EXPECT_EQ(rated.get_future().get(), std::min(19, mine + cDealHistory::writerNiceness));
-    EXPECT_EQ(history.figures().session.deals, 1);
+    const auto [ratedAt, ratedOn] = rated.get_future().get();
+    EXPECT_EQ(ratedAt, std::min(19, mine + cBackgroundLane::niceness));
+    EXPECT_NE(ratedOn, std::this_thread::get_id());
+    EXPECT_EQ(figuresOf(history).session.deals, 1);
     EXPECT_EQ(niceness(), mine);
 }
 #endif
@@ -358,15 +370,16 @@ TEST_F(DealHistoryTest, ARecordOfTheVersionBeforeIsUpgradedInPlaceKeepingEveryDe
     QStringList exportedBefore;
     IDealHistory::Figures before;
     {
-        cDealHistory history(path, &context, notices.notice());
+        cDealHistory history(path, lane, notices.notice());
         for (int i = 0; i < 40; ++i)
             history.record(i % 4 == 0 ? ratedDeal(10, 20, 0, 0.25 * (i + 1), static_cast<int16_t>(1000 - i))
                                       : wonDeal(10, static_cast<int16_t>(1000 + i)));
-        before = history.figures();
+        before = figuresOf(history);
         std::string error;
-        ASSERT_TRUE(history.exportCsv(dir.filePath(QStringLiteral("before.csv")).toStdString(), error));
+        ASSERT_TRUE(exported(history, dir.filePath(QStringLiteral("before.csv")).toStdString(), error));
         exportedBefore = readLines(dir.filePath(QStringLiteral("before.csv")));
     }
+    settled(lane);
     // The file as the version before wrote it: its columns only, and its version number.
     {
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("older"));
@@ -389,8 +402,8 @@ TEST_F(DealHistoryTest, ARecordOfTheVersionBeforeIsUpgradedInPlaceKeepingEveryDe
     withCards.decisions[0].best = PlayerAction::Stand;
     withCards.nextCards = {makeCard("9s"), makeCard("9h"), makeCard("13d"), makeCard("7c"), makeCard("5h")};
     {
-        cDealHistory history(path, &context, notices.notice());
-        const auto f = history.figures();
+        cDealHistory history(path, lane, notices.notice());
+        const auto f = figuresOf(history);
         EXPECT_EQ(f.keeping, IDealHistory::Keeping::Kept);
         EXPECT_EQ(f.allTime.deals, before.allTime.deals);
         EXPECT_EQ(f.allTime.staked, before.allTime.staked);
@@ -402,7 +415,7 @@ TEST_F(DealHistoryTest, ARecordOfTheVersionBeforeIsUpgradedInPlaceKeepingEveryDe
             EXPECT_EQ(f.balances[i].balance, before.balances[i].balance);
         EXPECT_TRUE(f.reviewRead);
         std::string error;
-        ASSERT_TRUE(history.exportCsv(dir.filePath(QStringLiteral("after.csv")).toStdString(), error));
+        ASSERT_TRUE(exported(history, dir.filePath(QStringLiteral("after.csv")).toStdString(), error));
         EXPECT_EQ(readLines(dir.filePath(QStringLiteral("after.csv"))), exportedBefore);
 
         // The older deals' costly decisions, read back from their rows: no best play, no cards.
@@ -417,7 +430,7 @@ TEST_F(DealHistoryTest, ARecordOfTheVersionBeforeIsUpgradedInPlaceKeepingEveryDe
         }
 
         history.record(DealRecord(withCards));
-        const auto g = history.figures();
+        const auto g = figuresOf(history);
         EXPECT_EQ(g.allTime.deals, before.allTime.deals + 1);
         const auto top = std::find_if(g.costliestAllTime.begin(), g.costliestAllTime.end(),
                                       [](const CostlyDecision& c) { return !c.nextCards.empty(); });
@@ -430,6 +443,7 @@ TEST_F(DealHistoryTest, ARecordOfTheVersionBeforeIsUpgradedInPlaceKeepingEveryDe
         ASSERT_EQ(g.costliestSession.size(), 1u);
         EXPECT_EQ(g.costliestSession.front().nextCards, withCards.nextCards);
     }
+    settled(lane);
     deliver();
     EXPECT_TRUE(notices.texts.isEmpty()) << notices.texts.join(QLatin1Char('\n')).toStdString();
     QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("upgraded"));
@@ -457,7 +471,7 @@ TEST_F(DealHistoryTest, CostliestDecisionsAreTheLargestFiftyLargestFirst)
 {
     std::vector<double> costs;
     {
-        cDealHistory history(path, &context, notices.notice());
+        cDealHistory history(path, lane, notices.notice());
         for (int i = 0; i < 120; ++i) {
             DealRecord d = ratedDeal(10, 20, 0, 0.01 * ((i * 37) % 120 + 1), 1000);
             // Some deals hold two decisions below best play: the smaller must still count.
@@ -472,10 +486,87 @@ TEST_F(DealHistoryTest, CostliestDecisionsAreTheLargestFiftyLargestFirst)
         }
     }
     std::sort(costs.rbegin(), costs.rend());
-    cDealHistory history(path, &context, notices.notice());
-    const auto f = history.figures();
+    cDealHistory history(path, lane, notices.notice());
+    const auto f = figuresOf(history);
     ASSERT_EQ(f.costliestAllTime.size(), IDealHistory::costliestShown);
     for (size_t i = 0; i < f.costliestAllTime.size(); ++i)
         EXPECT_DOUBLE_EQ(f.costliestAllTime[i].givenUp, costs[i]) << i;
     EXPECT_TRUE(f.costliestSession.empty());
+}
+
+// The lane runs one request at a time, in order: the figures asked twice while it is busy are
+// read once, after every deal handed over before the last ask, and the deals are written in the
+// order made, none of them skipped for the newer ask.
+TEST_F(DealHistoryTest, WritesKeepTheirOrderAcrossFiguresAskedAgain)
+{
+    std::atomic<bool> release{false};
+    lane.postNeverSkipped([&release] {
+        while (!release.load())
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        return QVariant();
+    });
+    cDealHistory history(path, lane, notices.notice());
+    std::vector<long> answers; // the deals each answer counted
+    for (int16_t i = 1; i <= 3; ++i) {
+        history.record(wonDeal(10, static_cast<int16_t>(1000 + i)));
+        history.askFigures([&answers](const IDealHistory::Figures& f) { answers.push_back(f.allTime.deals); });
+    }
+    release = true;
+    written(history);
+    ASSERT_TRUE(serveUntil([&] { return !answers.empty(); }));
+    EXPECT_EQ(answers, std::vector<long>{3}) << "the older asks were replaced before they ran";
+    const auto f = figuresOf(history);
+    ASSERT_EQ(f.balances.size(), 3u);
+    for (int16_t i = 0; i < 3; ++i)
+        EXPECT_EQ(f.balances[i].balance, 1001 + i);
+}
+
+// Closing the lane (the window closing) writes every deal still waiting and closes the file
+// before it returns; the answers asked for before it are dropped, and deals after it go nowhere.
+TEST_F(DealHistoryTest, ClosingTheLaneWritesWhatIsWaitingAndDropsTheAnswers)
+{
+    auto own = std::make_unique<cBackgroundLane>();
+    std::atomic<bool> release{false};
+    own->postNeverSkipped([&release] {
+        while (!release.load())
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        return QVariant();
+    });
+    bool answered = false;
+    {
+        cDealHistory history(path, *own, notices.notice());
+        for (int16_t i = 1; i <= 20; ++i)
+            history.record(wonDeal(10, static_cast<int16_t>(1000 + i)));
+        history.askFigures([&answered](const IDealHistory::Figures&) { answered = true; });
+        history.exportCsv(dir.filePath(QStringLiteral("late.csv")).toStdString(),
+                          [&answered](const std::string&) { answered = true; });
+        release = true;
+        own->close();
+        history.record(wonDeal(10, 2000)); // after the close: not written, and no fault
+        QCoreApplication::processEvents();
+    }
+    EXPECT_FALSE(answered);
+    EXPECT_FALSE(QFileInfo::exists(dir.filePath(QStringLiteral("late.csv")))) << "cancelled unrun";
+    own.reset();
+
+    // The file was closed on the lane: another connection sees every deal, in order, whole.
+    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("after close"));
+    db.setDatabaseName(path);
+    ASSERT_TRUE(db.open());
+    {
+        QSqlQuery q(db);
+        ASSERT_TRUE(q.exec(QStringLiteral("SELECT balance_after FROM deals ORDER BY id")));
+        std::vector<int> balances;
+        while (q.next())
+            balances.push_back(q.value(0).toInt());
+        std::vector<int> expected;
+        for (int i = 1; i <= 20; ++i)
+            expected.push_back(1000 + i);
+        EXPECT_EQ(balances, expected);
+    }
+    db.close();
+    db = QSqlDatabase();
+    QSqlDatabase::removeDatabase(QStringLiteral("after close"));
+    deliver();
+    EXPECT_TRUE(notices.texts.isEmpty()) << notices.texts.join(QLatin1Char('\n')).toStdString();
 }

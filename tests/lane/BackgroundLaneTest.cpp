@@ -1,6 +1,6 @@
 // The background lane: work runs off the owner's thread and its result comes back on it, a newer
-// request of a kind cancels the older, closing stops and joins the thread, and nothing is handed
-// back after close or to a receiver that has gone.
+// request of a kind cancels the older, work never skipped runs even at close, closing stops and
+// joins the thread, and nothing is handed back after close or to a receiver that has gone.
 
 #include "lane/cBackgroundLane.h"
 
@@ -15,6 +15,11 @@
 #include <memory>
 #include <thread>
 #include <vector>
+
+#ifdef __linux__
+#include <sys/resource.h>
+#include <unistd.h>
+#endif
 
 namespace {
 
@@ -192,5 +197,85 @@ TEST_F(BackgroundLane, ResultsAfterCloseOrWithoutTheirReceiverAreDropped)
     QTest::qWait(50);
     EXPECT_FALSE(delivered);
 }
+
+// Work never skipped (the record's writes) is neither replaced nor replaces, and close() runs what
+// is waiting of it, in order, before it joins the thread, while the other work waiting is
+// cancelled; its results are dropped after the close like any other's. What an owner posts as the
+// lane says it is closing still runs.
+TEST_F(BackgroundLane, WorkNeverSkippedRunsInOrderEvenWhenTheLaneCloses)
+{
+    auto lane = std::make_unique<cBackgroundLane>();
+    std::atomic<bool> started{false}, release{false}, replacedRan{false}, otherRan{false};
+    std::vector<int> ran; // written on the lane, read once it has been joined
+    bool delivered = false;
+    auto gate = [&](const std::atomic<bool>&) {
+        started = true;
+        while (!release.load())
+            std::this_thread::sleep_for(1ms);
+        return QVariant();
+    };
+    lane->post(QStringLiteral("figures"), gate);
+    ASSERT_TRUE(spinUntil(started));
+    for (int i = 1; i <= 3; ++i) {
+        lane->postNeverSkipped([&ran, i] {
+            std::this_thread::sleep_for(2ms);
+            ran.push_back(i);
+            return QVariant(i);
+        }, nullptr, [&](const QVariant&) { delivered = true; });
+        // A newer request of a kind between them replaces only the one before it of that kind.
+        lane->post(QStringLiteral("figures"), [&] {
+            replacedRan = true;
+            return QVariant();
+        });
+    }
+    lane->post(QStringLiteral("other"), [&] {
+        otherRan = true;
+        return QVariant();
+    });
+    QObject owner;
+    QObject::connect(lane.get(), &cBackgroundLane::closing, &owner, [&] {
+        lane->postNeverSkipped([&ran] {
+            ran.push_back(4);
+            return QVariant();
+        });
+        release = true;
+    });
+    lane->close();
+    EXPECT_EQ(ran, (std::vector<int>{1, 2, 3, 4})) << "every one, in order, before close() returned";
+    EXPECT_FALSE(replacedRan);
+    EXPECT_FALSE(otherRan) << "work waiting at close is cancelled unless never skipped";
+    QTest::qWait(20);
+    EXPECT_FALSE(delivered) << "results after the close are dropped";
+
+    // Running, it is not cancelled: its result comes back as any other's.
+    cBackgroundLane open;
+    std::atomic<bool> sawCancel{true};
+    int result = 0;
+    open.postNeverSkipped([&](const std::atomic<bool>& cancelled) {
+        sawCancel = cancelled.load();
+        return QVariant(7);
+    }, nullptr, [&](const QVariant& v) { result = v.toInt(); });
+    ASSERT_TRUE(QTest::qWaitFor([&] { return result != 0; }, 10000));
+    EXPECT_EQ(result, 7);
+    EXPECT_FALSE(sawCancel);
+}
+
+#ifdef __linux__
+// The lane's thread runs its niceness below the thread that made the lane, which is left as it was.
+TEST_F(BackgroundLane, RunsBelowThePriorityOfTheThreadThatMadeIt)
+{
+    auto niceness = [] { return getpriority(PRIO_PROCESS, static_cast<id_t>(gettid())); };
+    const int mine = niceness();
+    if (mine >= 19)
+        GTEST_SKIP() << "already at the lowest priority";
+    cBackgroundLane lane;
+    int seen = -100;
+    lane.post(QStringLiteral("niceness"), [&] { return QVariant(niceness()); }, nullptr,
+              [&](const QVariant& v) { seen = v.toInt(); });
+    ASSERT_TRUE(QTest::qWaitFor([&] { return seen != -100; }, 10000));
+    EXPECT_EQ(seen, std::min(19, mine + cBackgroundLane::niceness));
+    EXPECT_EQ(niceness(), mine);
+}
+#endif
 
 } // namespace

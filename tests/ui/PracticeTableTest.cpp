@@ -1,5 +1,6 @@
 // The practice table in the main window: it plays apart from the real table and gives it back
 // exactly as it was, the settings file and the record untouched to the byte.
+#include "RecordAnswers.h"
 #include "StackedSource.h"
 #include "UiTestSupport.h"
 #include "app/cDealHistory.h"
@@ -50,11 +51,10 @@ TEST(PracticeTable, PlaysApartAndGivesTheRealTableBackUntouched)
         seed.writeSoundLevel(3);
     }
     cSettingsStore store(settingsPath);
-    QObject context;
-    cDealHistory history(recordPath, &context, [](const QString&) {});
     FakeSound sound;
     StackedSource stacked({"13s", "13h", "9d", "12d"});
     MainWindow window(store, sound, stacked.source(), cards.root());
+    cDealHistory history(recordPath, window.backgroundLane(), [](const QString&) {});
     QStringList messages;
     window.setMessagePresenter([&messages](const QString& m) { messages << m; });
     window.setDealHistory(&history);
@@ -66,11 +66,11 @@ TEST(PracticeTable, PlaysApartAndGivesTheRealTableBackUntouched)
         window.cmdBetUp_Click();
 
     auto snapshot = [&] {
-        history.flush();
+        written(history);
         cTableController& real = window.controller();
         RealState s{real.getCredits(), real.getBetSize(), real.getSoundLevel(),
                     real.getShoe().getCardsRemaining(), {}, hashOf(settingsPath), hashOf(recordPath),
-                    hashOf(recordPath + QStringLiteral("-wal")), history.figures().allTime.deals};
+                    hashOf(recordPath + QStringLiteral("-wal")), figuresOf(history).allTime.deals};
         for (int p = 0; p < cShoe::laidPositions; ++p)
             s.inShoe.push_back(real.getShoe().isInShoe(p));
         return s;
@@ -138,8 +138,8 @@ TEST(PracticeTable, PlaysApartAndGivesTheRealTableBackUntouched)
     stacked.stack("12s");
     window.cmdPlay_Click();
     window.cmdStand_Click();
-    history.flush();
-    EXPECT_EQ(history.figures().allTime.deals, 2);
+    written(history);
+    EXPECT_EQ(figuresOf(history).allTime.deals, 2);
     EXPECT_EQ(window.controller().getCredits(), 760 + 25);
 }
 

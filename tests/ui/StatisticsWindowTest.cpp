@@ -1,7 +1,9 @@
 #include "FakeDealHistory.h"
+#include "RecordAnswers.h"
 #include "StackedSource.h"
 #include "UiTestSupport.h"
 #include "ui/MainWindow.h"
+#include "app/cDealHistory.h"
 #include "odds/cBetFigures.h"
 #include "ui/frmStatistics.h"
 
@@ -338,4 +340,87 @@ TEST_F(StatisticsWindow, CostliestDecisionsAreDealtAgainWhenTheirCardsAreKept)
     EXPECT_FALSE(w->costliestNotice()->isHidden());
     EXPECT_EQ(w->costliestNotice()->text(),
               QStringLiteral("Your costliest decisions cannot be read from the record."));
+}
+
+// The record answers later, from the background lane: until it has, the window says it is
+// working and the buttons that would ask it again wait; an answer that comes after the window has
+// gone is let go.
+TEST_F(StatisticsWindow, ShowsItIsWorkingUntilTheRecordAnswers)
+{
+    history.holding = true;
+    auto w = open();
+    auto* reset = w->findChild<QPushButton*>(QStringLiteral("cmdResetStatistics"));
+    auto* exportButton = w->findChild<QPushButton*>(QStringLiteral("cmdExport"));
+    ASSERT_TRUE(reset && exportButton);
+    EXPECT_FALSE(w->workingNotice()->isHidden());
+    EXPECT_EQ(w->workingNotice()->text(), QStringLiteral("Working out the figures…"));
+    EXPECT_FALSE(reset->isEnabled());
+    EXPECT_FALSE(exportButton->isEnabled());
+    EXPECT_EQ(w->figure(QStringLiteral("Deals played"), 1), nullptr) << "no figure before the answer";
+    history.answer();
+    EXPECT_TRUE(w->workingNotice()->isHidden());
+    EXPECT_TRUE(reset->isEnabled() && exportButton->isEnabled());
+    EXPECT_EQ(nameOf(*w, "Deals played", 1), QStringLiteral("Deals played, all time: 4"));
+
+    // The export, and its failure told once it is known.
+    w->setSaveAs([] { return QStringLiteral("/nowhere/x.csv"); });
+    history.exportError = "No such file or directory";
+    w->cmdExport_Click();
+    EXPECT_EQ(w->workingNotice()->text(), QStringLiteral("Writing the export…"));
+    EXPECT_FALSE(exportButton->isEnabled());
+    EXPECT_TRUE(messages.isEmpty());
+    history.answer();
+    EXPECT_TRUE(w->workingNotice()->isHidden());
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_TRUE(messages[0].contains(QLatin1String("No such file or directory")));
+
+    // The reset: the figures are asked again once it is done, and shown once they come.
+    w->setConfirm([](const QString&) { return true; });
+    w->cmdReset_Click();
+    EXPECT_EQ(w->workingNotice()->text(), QStringLiteral("Working out the figures…"));
+    history.answer(); // the reset; the figures asked after it are held in turn
+    EXPECT_FALSE(w->workingNotice()->isHidden());
+    EXPECT_EQ(nameOf(*w, "Deals played", 1), QStringLiteral("Deals played, all time: 4"));
+    history.answer();
+    EXPECT_TRUE(w->workingNotice()->isHidden());
+    EXPECT_EQ(nameOf(*w, "Deals played", 1), QStringLiteral("Deals played, all time: 0"));
+
+    // Closed before the answer came.
+    w->refresh();
+    w.reset();
+    history.answer();
+    EXPECT_EQ(messages.size(), 1);
+}
+
+// The window over the real record, which works on a background lane: the figures, the export and
+// the reset come back from the lane's thread while the window waits for them without blocking.
+TEST_F(StatisticsWindow, OverTheRealRecordEveryAnswerComesFromTheLane)
+{
+    QTemporaryDir dir;
+    cBackgroundLane lane;
+    cDealHistory record(dir.filePath(QStringLiteral("history.sqlite")), lane, [this](const QString& m) { messages << m; });
+    record.record(deal(10, 10, 20, 1010, HandOutcome::Win));
+    record.record(deal(25, 25, 0, 985, HandOutcome::Lose));
+    frmStatistics w(record, [this](const QString& m) { messages << m; });
+    w.setBetFigures(betFigures());
+    w.setConfirm([](const QString&) { return true; });
+    const QString csv = dir.filePath(QStringLiteral("out.csv"));
+    w.setSaveAs([csv] { return csv; });
+    w.refresh();
+    EXPECT_FALSE(w.workingNotice()->isHidden()) << "the lane answers later, never within the ask";
+    auto settledDown = [&w] { return serveUntil([&w] { return w.workingNotice()->isHidden(); }); };
+    ASSERT_TRUE(settledDown());
+    EXPECT_EQ(nameOf(w, "Deals played", 1), QStringLiteral("Deals played, all time: 2"));
+    EXPECT_EQ(nameOf(w, "Net", 0), QStringLiteral("Net, this session: -15"));
+
+    w.cmdExport_Click();
+    ASSERT_TRUE(settledDown());
+    QFile exported(csv);
+    ASSERT_TRUE(exported.open(QIODevice::ReadOnly));
+    EXPECT_EQ(exported.readAll().count('\n'), 3) << "the header and the two deals";
+
+    w.cmdReset_Click();
+    ASSERT_TRUE(settledDown());
+    EXPECT_EQ(nameOf(w, "Deals played", 1), QStringLiteral("Deals played, all time: 0"));
+    EXPECT_TRUE(messages.isEmpty()) << messages.join(QLatin1Char('\n')).toStdString();
 }
