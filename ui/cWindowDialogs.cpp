@@ -58,7 +58,7 @@ std::optional<cPracticeDrill> cWindowDialogs::statistics(IDealHistory& history, 
                 statistics.accept();
         });
     }
-    statistics.refresh(); // before it shows, so it opens at the size its figures need
+    statistics.refresh(); // asks the record now; the figures fill in when it answers
     statistics.exec();
     return chosen;
 }
