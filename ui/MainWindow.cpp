@@ -63,7 +63,7 @@ MainWindow::MainWindow(ISettingsStore& store, ISoundRequests& sound, RandomSourc
     table = realTable.get();
     pacing = std::make_unique<cDealerPacing>();
     dialogs = std::make_unique<cWindowDialogs>(*this, assets);
-    pictures = std::make_unique<cPictureShelf>(*this, [this](const QString& error) {
+    pictures = std::make_unique<cPictureShelf>(*this, *lane, [this](const QString& error) {
         // Told as a failed start-up tells it.
         reportUnreadablePicture(error);
         emit startUpFailed();

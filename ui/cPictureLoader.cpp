@@ -4,14 +4,6 @@
 
 #include <utility>
 
-cPictureLoader::~cPictureLoader()
-{
-    if (worker.joinable()) {
-        worker.request_stop();
-        worker.join();
-    }
-}
-
 QImage cPictureLoader::readyForDisplay(QImage image)
 {
     // A pixmap keeps a picture with transparent pixels premultiplied, and any other opaque.
@@ -26,39 +18,30 @@ QImage cPictureLoader::readyForDisplay(QImage image)
     return image;
 }
 
-void cPictureLoader::start(QStringList files, int scale, std::function<void()> whenDone)
+cPictureLoader::Decoded cPictureLoader::decode(const QStringList& paths, int scale, const std::atomic<bool>* cancelled)
 {
-    if (worker.joinable())
-        return;
-    paths = std::move(files);
-    images.assign(paths.size(), QImage());
-    reasons.assign(paths.size(), QString());
-    worker = std::jthread([this, scale, whenDone = std::move(whenDone)](std::stop_token stop) {
-        for (int i = 0; i < paths.size() && !stop.stop_requested(); ++i) {
-            QImage image = cCardManager::readPicture(paths[i], scale, &reasons[i]);
-            // The first failure is the one reported; the rest need not be read.
-            if (image.isNull())
-                break;
-            images[i] = readyForDisplay(std::move(image));
+    Decoded decoded;
+    decoded.images.assign(paths.size(), QImage());
+    decoded.reasons.assign(paths.size(), QString());
+    for (int i = 0; i < paths.size(); ++i) {
+        if (cancelled && cancelled->load()) {
+            decoded.stopped = true;
+            break;
         }
-        {
-            std::lock_guard lock(mutex);
-            done = true;
-        }
-        finished.notify_all();
-        if (whenDone && !stop.stop_requested())
-            whenDone();
-    });
+        QImage image = cCardManager::readPicture(paths[i], scale, &decoded.reasons[i]);
+        // The first failure is the one reported; the rest need not be read.
+        if (image.isNull())
+            break;
+        decoded.images[i] = readyForDisplay(std::move(image));
+    }
+    return decoded;
 }
 
-bool cPictureLoader::take(std::vector<QPixmap>& pictures, QString* error, int* failedIndex)
+bool cPictureLoader::take(const QStringList& paths, Decoded& decoded, std::vector<QPixmap>& pictures,
+                          QString* error, int* failedIndex)
 {
     pictures.clear();
-    {
-        std::unique_lock lock(mutex);
-        finished.wait(lock, [this] { return done; });
-    }
-    const bool loaded = cCardManager::makePixmaps(paths, images, reasons, pictures, error, failedIndex);
-    images.clear();
+    const bool loaded = cCardManager::makePixmaps(paths, decoded.images, decoded.reasons, pictures, error, failedIndex);
+    decoded.images.clear();
     return loaded;
 }

@@ -5,45 +5,31 @@
 #include <QString>
 #include <QStringList>
 
-#include <functional>
-#include <mutex>
-#include <condition_variable>
-#include <thread>
+#include <atomic>
 #include <vector>
 
-// Decodes a list of picture files on a thread of its own while the window comes up, so that only
-// the pictures of the first frame are decoded before it. Each picture is decoded as
-// cCardManager::readPicture reads it and made ready for display there, so turning it into a
-// pixmap on the user-interface thread is a hand-over rather than a conversion.
+// Decodes a list of picture files, on whatever thread calls it: the background lane while the
+// window comes up, or the window itself when a deal needs the pictures before the lane is done.
+// Each picture is decoded as cCardManager::readPicture reads it and made ready for display there,
+// so turning it into a pixmap on the user-interface thread is a hand-over rather than a conversion.
 class cPictureLoader {
 public:
-    cPictureLoader() = default;
-    cPictureLoader(const cPictureLoader&) = delete;
-    cPictureLoader& operator=(const cPictureLoader&) = delete;
-    // Stops a decode still running and waits for it.
-    ~cPictureLoader();
+    struct Decoded {
+        std::vector<QImage> images;
+        std::vector<QString> reasons;
+        bool stopped = false; // cancelled before the last picture
+    };
 
-    // Starts decoding `paths` at the picture scale `scale`; `done` runs on the decoding thread when
-    // the last one is decoded (or the first one failed). Starts once.
-    void start(QStringList paths, int scale, std::function<void()> done = {});
-    bool started() const { return worker.joinable(); }
+    // Decodes `paths` at the picture scale `scale`, stopping at the first that fails (the one
+    // reported) or when `cancelled` is set.
+    static Decoded decode(const QStringList& paths, int scale, const std::atomic<bool>* cancelled = nullptr);
 
-    // Waits for the decode, then hands over the pictures, one per path in order. When a file
-    // could not be decoded, returns false with the first such file in the order of the paths
-    // reported as cCardManager reports it ("<path>: <reason>", and its position), and no
-    // picture. Call once, on the user-interface thread.
-    bool take(std::vector<QPixmap>& pictures, QString* error = nullptr, int* failedIndex = nullptr);
+    // Hands over the pictures, one per path in order. When a file could not be decoded, returns
+    // false with the first such file in the order of the paths reported as cCardManager reports
+    // it ("<path>: <reason>", and its position), and no picture. User-interface thread only.
+    static bool take(const QStringList& paths, Decoded& decoded, std::vector<QPixmap>& pictures,
+                     QString* error = nullptr, int* failedIndex = nullptr);
 
     // The picture made ready for display: in the format a pixmap of it takes on this screen.
     static QImage readyForDisplay(QImage image);
-
-private:
-    QStringList paths;
-    std::vector<QImage> images;
-    std::vector<QString> reasons;
-
-    std::mutex mutex;
-    std::condition_variable finished;
-    bool done = false;
-    std::jthread worker;
 };

@@ -1,6 +1,7 @@
 #include "cPictureShelf.h"
 
 #include "MainWindow.h"
+#include "lane/cBackgroundLane.h"
 #include "model/BJ_utils.h"
 #include "text/cTableNarrator.h"
 
@@ -9,9 +10,14 @@
 #include <QObject>
 
 #include <iterator>
+#include <memory>
 
-cPictureShelf::cPictureShelf(QObject& owner, std::function<void(const QString&)> failed)
-    : owner(owner), failed(std::move(failed))
+namespace {
+const QString laneKind = QStringLiteral("later pictures");
+}
+
+cPictureShelf::cPictureShelf(QObject& owner, cBackgroundLane& lane, std::function<void(const QString&)> failed)
+    : owner(owner), failed(std::move(failed)), lane(lane)
 {
 }
 
@@ -36,22 +42,43 @@ bool cPictureShelf::check(const QString& assetRoot, QString* error)
 
 void cPictureShelf::startLoading()
 {
-    if (loader.started() || laterPictures.isEmpty())
+    if (requested || laterPictures.isEmpty())
         return;
-    loader.start(laterPictures, cCardManager::pictureScale(), [this] {
-        QMetaObject::invokeMethod(&owner, [this] { install(); }, Qt::QueuedConnection);
-    });
+    requested = true;
+    lane.post(
+        laneKind,
+        [paths = laterPictures, scale = cCardManager::pictureScale()](const std::atomic<bool>& cancelled) {
+            return QVariant::fromValue(std::make_shared<cPictureLoader::Decoded>(
+                cPictureLoader::decode(paths, scale, &cancelled)));
+        },
+        &owner,
+        [this](const QVariant& result) {
+            const auto decoded = result.value<std::shared_ptr<cPictureLoader::Decoded>>();
+            if (decoded && !decoded->stopped && !taken)
+                install(*decoded);
+        });
 }
 
 void cPictureShelf::install()
 {
-    startLoading();
-    if (!loader.started() || taken)
+    if (taken || laterPictures.isEmpty())
         return;
+    startLoading();
+    lane.deliverReady();
+    if (taken)
+        return;
+    // The lane is late (or closed): decoding here takes no longer than waiting for it would.
+    lane.cancel(laneKind);
+    cPictureLoader::Decoded decoded = cPictureLoader::decode(laterPictures, cCardManager::pictureScale());
+    install(decoded);
+}
+
+void cPictureShelf::install(cPictureLoader::Decoded& decoded)
+{
     taken = true;
     std::vector<QPixmap> loaded;
     QString error;
-    if (!loader.take(loaded, &error)) {
+    if (!cPictureLoader::take(laterPictures, decoded, loaded, &error)) {
         // Told once the handler or paint that got here is over.
         QMetaObject::invokeMethod(&owner, [this, error] { failed(error); }, Qt::QueuedConnection);
         return;

@@ -12,16 +12,17 @@
 #include <map>
 
 class QObject;
+class cBackgroundLane;
 
 // The table's pictures: the result pictures and the cards, checked at start-up and decoded as
 // late as the table lets them be. The first frame shows only the card back, which is decoded with
-// the check; the rest decode on a thread of their own once the first frame is painted (or at
-// once, should a deal need them before).
+// the check; the rest decode on the background lane once the first frame is painted. Should a
+// deal need them before the lane is done, the window decodes them itself rather than wait.
 class cPictureShelf {
 public:
     // `failed` runs, on the user-interface thread and outside any handler or paint, when a picture
     // that passed the check turns out damaged as it is decoded; it gets the file and its reason.
-    cPictureShelf(QObject& owner, std::function<void(const QString&)> failed);
+    cPictureShelf(QObject& owner, cBackgroundLane& lane, std::function<void(const QString&)> failed);
 
     // Checks every picture under `assetRoot` and decodes the card back. False, with the first
     // file that failed and why in `error`, when a picture is missing or cannot be read.
@@ -35,14 +36,17 @@ public:
     static QString describe(const Picture& picture);
 
 private:
-    // Takes over the pictures decoded after the first frame, waiting for them if need be.
+    // Takes over the pictures decoded after the first frame: the lane's if they are ready, else
+    // decoded here.
     void install();
+    void install(cPictureLoader::Decoded& decoded);
 
     QObject& owner;
     std::function<void(const QString&)> failed;
     std::map<PictureRole, QPixmap> resultPictures;
     cCardManager cardManager;
     QStringList laterPictures;
-    cPictureLoader loader;
+    cBackgroundLane& lane;
+    bool requested = false;
     bool taken = false;
 };
