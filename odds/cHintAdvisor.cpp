@@ -11,6 +11,12 @@
 
 struct cHintAdvisor::Analysis {
     cDealerChancesFile::Tables dealer;
+    // A session's hints and ratings end up reading nearly every page of the prepared file (3 MB)
+    // though each reads only a few: every so many advices the pages read go back to the system,
+    // and the few the next ones want are read again from the file's cache.
+    std::function<void()> dropPages;
+    static constexpr unsigned advicesPerDrop = 8;
+    unsigned advicesSinceDrop = 0;
 
     // The player's side of the analysis for one up card at one bet, kept while the hints ask
     // for the same: later decisions of a deal then find their hands already worked out.
@@ -120,7 +126,7 @@ bool cHintAdvisor::readFile()
         return false;
     std::string error;
     std::optional<cDealerChancesFile::Tables> tables =
-        cDealerChancesFile::read(preparedFile, full, maxHands, error);
+        cDealerChancesFile::read(preparedFile, full, maxHands, error, &analysis->dropPages);
     if (tables) {
         // Behind an ace (the dealer peeks) and a ten-value card: a quarter of a million
         // instructions each, where every up card would cost ten times that.
@@ -131,6 +137,7 @@ bool cHintAdvisor::readFile()
             }
     }
     if (!tables) {
+        analysis->dropPages = nullptr;
         reject(error);
         return false;
     }
@@ -202,6 +209,10 @@ std::optional<cHint> cHintAdvisor::advise(const cHintPosition& position)
     if (!ready() || position.hand.size() < 2)
         return std::nullopt;
     std::lock_guard lock(working);
+    if (analysis->dropPages && ++analysis->advicesSinceDrop == Analysis::advicesPerDrop) {
+        analysis->advicesSinceDrop = 0;
+        analysis->dropPages();
+    }
     const int up = cComposition::rankOf(position.up);
     Analysis::Slot& slot = analysis->slotFor(full, maxHands, up, position.betSize);
     cUpCardOdds& odds = *slot.odds;
