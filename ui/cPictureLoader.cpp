@@ -2,6 +2,8 @@
 
 #include "cCardManager.h"
 
+#include <QDir>
+
 #include <utility>
 
 cPictureLoader::~cPictureLoader()
@@ -26,6 +28,20 @@ QImage cPictureLoader::readyForDisplay(QImage image)
     return image;
 }
 
+QImage cPictureLoader::compact(QImage image)
+{
+    QImage shown = readyForDisplay(std::move(image));
+    QImage indexed = shown.convertToFormat(QImage::Format_Indexed8, Qt::ThresholdDither | Qt::AvoidDither);
+    if (!indexed.isNull() && readyForDisplay(indexed) == shown)
+        return indexed;
+    return shown;
+}
+
+QPixmap cPictureLoader::pixmapOf(const QImage& picture)
+{
+    return picture.isNull() ? QPixmap() : QPixmap::fromImage(readyForDisplay(picture));
+}
+
 void cPictureLoader::start(QStringList files, int scale, std::function<void()> whenDone)
 {
     if (worker.joinable())
@@ -39,7 +55,7 @@ void cPictureLoader::start(QStringList files, int scale, std::function<void()> w
             // The first failure is the one reported; the rest need not be read.
             if (image.isNull())
                 break;
-            images[i] = readyForDisplay(std::move(image));
+            images[i] = compact(std::move(image));
         }
         {
             std::lock_guard lock(mutex);
@@ -51,14 +67,24 @@ void cPictureLoader::start(QStringList files, int scale, std::function<void()> w
     });
 }
 
-bool cPictureLoader::take(std::vector<QPixmap>& pictures, QString* error, int* failedIndex)
+bool cPictureLoader::take(std::vector<QImage>& pictures, QString* error, int* failedIndex)
 {
     pictures.clear();
     {
         std::unique_lock lock(mutex);
         finished.wait(lock, [this] { return done; });
     }
-    const bool loaded = cCardManager::makePixmaps(paths, images, reasons, pictures, error, failedIndex);
+    for (int i = 0; i < static_cast<int>(images.size()); ++i) {
+        if (!images[i].isNull())
+            continue;
+        if (error)
+            *error = QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(paths[i]), reasons[i]);
+        if (failedIndex)
+            *failedIndex = i;
+        images.clear();
+        return false;
+    }
+    pictures = std::move(images);
     images.clear();
-    return loaded;
+    return true;
 }

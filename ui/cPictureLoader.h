@@ -11,10 +11,11 @@
 #include <thread>
 #include <vector>
 
-// Decodes a list of picture files on a thread of its own while the window comes up, so that only
-// the pictures of the first frame are decoded before it. Each picture is decoded as
-// cCardManager::readPicture reads it and made ready for display there, so turning it into a
-// pixmap on the user-interface thread is a hand-over rather than a conversion.
+// Decodes a list of picture files on a thread of its own once the window is up, so that only the
+// pictures of the first frame are decoded before it. Each picture is decoded as
+// cCardManager::readPicture reads it and kept compact: with its colour table, a byte a pixel,
+// when that holds it pixel for pixel (the game's GIFs have a few dozen colours), a quarter of
+// the memory of the display's four bytes. A place turns it into a pixmap when it shows it.
 class cPictureLoader {
 public:
     cPictureLoader() = default;
@@ -32,10 +33,15 @@ public:
     // could not be decoded, returns false with the first such file in the order of the paths
     // reported as cCardManager reports it ("<path>: <reason>", and its position), and no
     // picture. Call once, on the user-interface thread.
-    bool take(std::vector<QPixmap>& pictures, QString* error = nullptr, int* failedIndex = nullptr);
+    bool take(std::vector<QImage>& pictures, QString* error = nullptr, int* failedIndex = nullptr);
 
     // The picture made ready for display: in the format a pixmap of it takes on this screen.
     static QImage readyForDisplay(QImage image);
+    // The picture with its colour table when that gives back readyForDisplay()'s pixels exactly,
+    // else ready for display.
+    static QImage compact(QImage image);
+    // The pixmap a place shows of a picture decoded here.
+    static QPixmap pixmapOf(const QImage& picture);
 
 private:
     QStringList paths;
