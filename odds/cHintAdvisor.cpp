@@ -12,11 +12,11 @@
 struct cHintAdvisor::Analysis {
     cDealerChancesFile::Tables dealer;
     // A session's hints and ratings end up reading nearly every page of the prepared file (3 MB)
-    // though each reads only a few: every so many advices the pages read go back to the system,
-    // and the few the next ones want are read again from the file's cache.
+    // though each reads a part: before each advice the pages read go back to the system, and
+    // the ones it wants are read again from the file's cache (tanvaro-hint-bench: the median
+    // hint 2 microseconds slower, the 99th percentile 0.1 ms). Dropping them every eight advices
+    // instead left 1.2 MB resident at a session's peak.
     std::function<void()> dropPages;
-    static constexpr unsigned advicesPerDrop = 8;
-    unsigned advicesSinceDrop = 0;
 
     // The player's side of the analysis for one up card at one bet, kept while the hints ask
     // for the same: later decisions of a deal then find their hands already worked out.
@@ -209,10 +209,8 @@ std::optional<cHint> cHintAdvisor::advise(const cHintPosition& position)
     if (!ready() || position.hand.size() < 2)
         return std::nullopt;
     std::lock_guard lock(working);
-    if (analysis->dropPages && ++analysis->advicesSinceDrop == Analysis::advicesPerDrop) {
-        analysis->advicesSinceDrop = 0;
+    if (analysis->dropPages)
         analysis->dropPages();
-    }
     const int up = cComposition::rankOf(position.up);
     Analysis::Slot& slot = analysis->slotFor(full, maxHands, up, position.betSize);
     cUpCardOdds& odds = *slot.odds;

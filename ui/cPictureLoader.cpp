@@ -4,6 +4,10 @@
 
 #include <QDir>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include <utility>
 
 cPictureLoader::~cPictureLoader()
@@ -57,6 +61,11 @@ void cPictureLoader::start(QStringList files, int scale, std::function<void()> w
                 break;
             images[i] = compact(std::move(image));
         }
+#ifdef __GLIBC__
+        // The display-form copies freed above stay in this thread's allocation arena, resident,
+        // once the thread is gone; give their pages back (about 1.5 MB at the plain scale).
+        malloc_trim(0);
+#endif
         {
             std::lock_guard lock(mutex);
             done = true;
