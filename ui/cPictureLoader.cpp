@@ -32,18 +32,32 @@ QImage cPictureLoader::readyForDisplay(QImage image)
     return image;
 }
 
+namespace {
+
+// A picture kept with its colour table, in the display's form in one pass: the table holds the
+// picture's own colours, so one with transparency means a transparent pixel.
+QImage displayForm(const QImage& indexed)
+{
+    return indexed.convertToFormat(indexed.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied
+                                                             : QImage::Format_RGB32);
+}
+
+} // namespace
+
 QImage cPictureLoader::compact(QImage image)
 {
     QImage shown = readyForDisplay(std::move(image));
     QImage indexed = shown.convertToFormat(QImage::Format_Indexed8, Qt::ThresholdDither | Qt::AvoidDither);
-    if (!indexed.isNull() && readyForDisplay(indexed) == shown)
+    if (!indexed.isNull() && displayForm(indexed) == shown)
         return indexed;
     return shown;
 }
 
 QPixmap cPictureLoader::pixmapOf(const QImage& picture)
 {
-    return picture.isNull() ? QPixmap() : QPixmap::fromImage(readyForDisplay(picture));
+    if (picture.format() != QImage::Format_Indexed8)
+        return QPixmap::fromImage(picture);
+    return QPixmap::fromImage(displayForm(picture));
 }
 
 void cPictureLoader::start(QStringList files, int scale, std::function<void()> whenDone)
