@@ -15,7 +15,6 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
-#include <QIcon>
 #include <QStyleFactory>
 
 #include <cstdio>
@@ -64,8 +63,7 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Tanvaro"));
     QApplication::setDesktopFileName(QStringLiteral(TANVARO_APP_ID));
-    cAssetLocator::initResources();
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/tanvaro/icon.png")));
+    QApplication::setWindowIcon(cAssetLocator::windowIcon());
     if (QStyle* style = QStyleFactory::create(QStringLiteral("Fusion")))
         QApplication::setStyle(style);
 

@@ -177,6 +177,13 @@ public:
     }
     size_t size() const { return bytes; }
     uint64_t checksum() const { return sum; }
+    // The mapped pages read so far leave the program's memory; the next search reads them from
+    // the file again (the system's cache of it, as a rule). A copy in memory stays.
+    void dropPages() const
+    {
+        if (mapped)
+            madvise(mapped, bytes, MADV_DONTNEED);
+    }
 
 private:
     // Reads the whole file into `into`, or through a small buffer when null, summing it.
@@ -294,7 +301,8 @@ bool cDealerChancesFile::check(const std::string& path, const cComposition& shoe
 
 std::optional<cDealerChancesFile::Tables> cDealerChancesFile::read(const std::string& path,
                                                                    const cComposition& shoe,
-                                                                   int maxHands, std::string& error)
+                                                                   int maxHands, std::string& error,
+                                                                   std::function<void()>* dropPages)
 {
     if constexpr (std::endian::native != std::endian::little) {
         error = "the file is little-endian and this machine is not";
@@ -325,5 +333,10 @@ std::optional<cDealerChancesFile::Tables> cDealerChancesFile::read(const std::st
         at += n * entryBytes;
         tables[up] = std::make_shared<cDealerTotals>(std::span(keys, n), std::span(totals, n), image);
     }
+    if (dropPages)
+        *dropPages = [weak = std::weak_ptr<const Image>(image)] {
+            if (const auto held = weak.lock())
+                held->dropPages();
+        };
     return tables;
 }

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -35,7 +36,10 @@ public:
                       std::string& error);
 
     // The tables of the file, made for `shoe` and `maxHands`, over the mapped file. Nothing, with
-    // `error` saying why, when the file is missing, damaged, or made for another table.
+    // `error` saying why, when the file is missing, damaged, or made for another table. With
+    // `dropPages`, it is given what lets the pages the searches have read leave the program's
+    // memory (read again from the file when next searched; a no-op once the tables are gone).
     static std::optional<Tables> read(const std::string& path, const cComposition& shoe,
-                                      int maxHands, std::string& error);
+                                      int maxHands, std::string& error,
+                                      std::function<void()>* dropPages = nullptr);
 };

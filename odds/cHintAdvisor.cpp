@@ -11,6 +11,12 @@
 
 struct cHintAdvisor::Analysis {
     cDealerChancesFile::Tables dealer;
+    // A session's hints and ratings end up reading nearly every page of the prepared file (3 MB)
+    // though each reads a part: before each advice the pages read go back to the system, and
+    // the ones it wants are read again from the file's cache (tanvaro-hint-bench: the median
+    // hint 2 microseconds slower, the 99th percentile 0.1 ms). Dropping them every eight advices
+    // instead left 1.2 MB resident at a session's peak.
+    std::function<void()> dropPages;
 
     // The player's side of the analysis for one up card at one bet, kept while the hints ask
     // for the same: later decisions of a deal then find their hands already worked out.
@@ -120,7 +126,7 @@ bool cHintAdvisor::readFile()
         return false;
     std::string error;
     std::optional<cDealerChancesFile::Tables> tables =
-        cDealerChancesFile::read(preparedFile, full, maxHands, error);
+        cDealerChancesFile::read(preparedFile, full, maxHands, error, &analysis->dropPages);
     if (tables) {
         // Behind an ace (the dealer peeks) and a ten-value card: a quarter of a million
         // instructions each, where every up card would cost ten times that.
@@ -131,6 +137,7 @@ bool cHintAdvisor::readFile()
             }
     }
     if (!tables) {
+        analysis->dropPages = nullptr;
         reject(error);
         return false;
     }
@@ -202,6 +209,8 @@ std::optional<cHint> cHintAdvisor::advise(const cHintPosition& position)
     if (!ready() || position.hand.size() < 2)
         return std::nullopt;
     std::lock_guard lock(working);
+    if (analysis->dropPages)
+        analysis->dropPages();
     const int up = cComposition::rankOf(position.up);
     Analysis::Slot& slot = analysis->slotFor(full, maxHands, up, position.betSize);
     cUpCardOdds& odds = *slot.odds;

@@ -4,7 +4,6 @@
 #include "model/TableRules.h"
 
 #include <QCoreApplication>
-#include <QRegularExpression>
 #include <QString>
 
 #include <utility>
@@ -16,18 +15,25 @@ namespace {
 std::vector<cPayTableWording::Piece> pieces(const QString& pattern,
                                             const std::vector<std::pair<QString, bool>>& arguments)
 {
-    static const QRegularExpression marker(QStringLiteral("%([1-9])"));
+    // Each "%" and digit 1 to 9, left to right (scanned by hand: the pay table is worded before
+    // the first frame, and no regular expression need be compiled for this).
     std::vector<cPayTableWording::Piece> line;
     qsizetype at = 0;
-    for (auto match = marker.globalMatch(pattern); match.hasNext();) {
-        const auto found = match.next();
-        const size_t which = static_cast<size_t>(found.captured(1).toInt()) - 1;
-        if (which >= arguments.size())
+    for (qsizetype start = 0; start + 2 <= pattern.size();) {
+        const QChar digit = pattern[start + 1];
+        if (pattern[start] != QLatin1Char('%') || digit < QLatin1Char('1') || digit > QLatin1Char('9')) {
+            ++start;
             continue;
-        if (found.capturedStart() > at)
-            line.push_back({pattern.mid(at, found.capturedStart() - at).toStdString(), false});
-        line.push_back({arguments[which].first.toStdString(), arguments[which].second});
-        at = found.capturedEnd();
+        }
+        const size_t which = static_cast<size_t>(digit.unicode() - u'1');
+        const qsizetype end = start + 2;
+        if (which < arguments.size()) {
+            if (start > at)
+                line.push_back({pattern.mid(at, start - at).toStdString(), false});
+            line.push_back({arguments[which].first.toStdString(), arguments[which].second});
+            at = end;
+        }
+        start = end;
     }
     if (at < pattern.size())
         line.push_back({pattern.mid(at).toStdString(), false});

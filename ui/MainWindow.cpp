@@ -29,7 +29,7 @@
 #include <QDir>
 #include <QFocusEvent>
 #include <QFontDatabase>
-#include <QIcon>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QPushButton>
 #include <QShortcut>
@@ -73,7 +73,9 @@ MainWindow::MainWindow(ISettingsStore& store, ISoundRequests& sound, RandomSourc
     setWindowTitle(QStringLiteral("Tanvaro"));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
-    setWindowIcon(QIcon(QStringLiteral(":/tanvaro/icon.png")));
+    // The program's icon when the program set one (every window shows it), else its own.
+    if (QGuiApplication::windowIcon().isNull())
+        setWindowIcon(cAssetLocator::windowIcon());
     setFont(cWindowLook::defaultFont());
     setAttribute(Qt::WA_OpaquePaintEvent);
     resize(599, 600);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QIcon>
 #include <QString>
 #include <QStringList>
 
@@ -21,4 +22,7 @@ public:
     // registration the linker drops unless something calls this; calling it more than once is
     // harmless.
     static void initResources();
+
+    // The window icon from the built-in pictures, decoded now; needs the application object.
+    static QIcon windowIcon();
 };

@@ -10,7 +10,6 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QEvent>
-#include <QRegularExpression>
 #include <QShortcut>
 #include <QTimer>
 
@@ -137,8 +136,12 @@ void cHintBubble::present(const QString& text, const QString& note)
     if (split > 0)
         shown.replace(split, 3, QLatin1Char('\n'));
     // An action and its value stay together on a line.
-    static const QRegularExpression valueSpace(QStringLiteral(" (?=[\u2212+0-9])"));
-    shown.replace(valueSpace, QStringLiteral("\u00a0"));
+    for (qsizetype i = 0; i + 1 < shown.size(); ++i) {
+        const QChar next = shown[i + 1];
+        if (shown[i] == QLatin1Char(' ')
+            && (next == QChar(0x2212) || next == QLatin1Char('+') || (next >= QLatin1Char('0') && next <= QLatin1Char('9'))))
+            shown[i] = QChar(0x00a0);
+    }
     if (!note.isEmpty())
         shown += QLatin1Char('\n') + note;
     setText(shown);

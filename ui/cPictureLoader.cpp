@@ -2,6 +2,12 @@
 
 #include "cCardManager.h"
 
+#include <QDir>
+
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include <utility>
 
 QImage cPictureLoader::readyForDisplay(QImage image)
@@ -18,6 +24,34 @@ QImage cPictureLoader::readyForDisplay(QImage image)
     return image;
 }
 
+namespace {
+
+// A picture kept with its colour table, in the display's form in one pass: the table holds the
+// picture's own colours, so one with transparency means a transparent pixel.
+QImage displayForm(const QImage& indexed)
+{
+    return indexed.convertToFormat(indexed.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied
+                                                             : QImage::Format_RGB32);
+}
+
+} // namespace
+
+QImage cPictureLoader::compact(QImage image)
+{
+    QImage shown = readyForDisplay(std::move(image));
+    QImage indexed = shown.convertToFormat(QImage::Format_Indexed8, Qt::ThresholdDither | Qt::AvoidDither);
+    if (!indexed.isNull() && displayForm(indexed) == shown)
+        return indexed;
+    return shown;
+}
+
+QPixmap cPictureLoader::pixmapOf(const QImage& picture)
+{
+    if (picture.format() != QImage::Format_Indexed8)
+        return QPixmap::fromImage(picture);
+    return QPixmap::fromImage(displayForm(picture));
+}
+
 cPictureLoader::Decoded cPictureLoader::decode(const QStringList& paths, int scale, const std::atomic<bool>* cancelled)
 {
     Decoded decoded;
@@ -32,16 +66,31 @@ cPictureLoader::Decoded cPictureLoader::decode(const QStringList& paths, int sca
         // The first failure is the one reported; the rest need not be read.
         if (image.isNull())
             break;
-        decoded.images[i] = readyForDisplay(std::move(image));
+        decoded.images[i] = compact(std::move(image));
     }
+#ifdef __GLIBC__
+    // The display-form copies freed above stay in the decoding thread's allocation arena,
+    // resident; give their pages back (about 1.5 MB at the plain scale).
+    malloc_trim(0);
+#endif
     return decoded;
 }
 
-bool cPictureLoader::take(const QStringList& paths, Decoded& decoded, std::vector<QPixmap>& pictures,
+bool cPictureLoader::take(const QStringList& paths, Decoded& decoded, std::vector<QImage>& pictures,
                           QString* error, int* failedIndex)
 {
     pictures.clear();
-    const bool loaded = cCardManager::makePixmaps(paths, decoded.images, decoded.reasons, pictures, error, failedIndex);
+    for (int i = 0; i < static_cast<int>(decoded.images.size()); ++i) {
+        if (!decoded.images[i].isNull())
+            continue;
+        if (error)
+            *error = QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(paths[i]), decoded.reasons[i]);
+        if (failedIndex)
+            *failedIndex = i;
+        decoded.images.clear();
+        return false;
+    }
+    pictures = std::move(decoded.images);
     decoded.images.clear();
-    return loaded;
+    return true;
 }

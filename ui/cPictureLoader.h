@@ -8,10 +8,12 @@
 #include <atomic>
 #include <vector>
 
-// Decodes a list of picture files, on whatever thread calls it: the background lane while the
-// window comes up, or the window itself when a deal needs the pictures before the lane is done.
-// Each picture is decoded as cCardManager::readPicture reads it and made ready for display there,
-// so turning it into a pixmap on the user-interface thread is a hand-over rather than a conversion.
+// Decodes a list of picture files, on whatever thread calls it: the background lane once the
+// window is up, or the window itself when a deal needs the pictures before the lane is done.
+// Each picture is decoded as cCardManager::readPicture reads it and kept compact: with its colour
+// table, a byte a pixel, when that holds it pixel for pixel (the game's GIFs have a few dozen
+// colours), a quarter of the memory of the display's four bytes. A place turns it into a pixmap
+// when it shows it.
 class cPictureLoader {
 public:
     struct Decoded {
@@ -26,10 +28,15 @@ public:
 
     // Hands over the pictures, one per path in order. When a file could not be decoded, returns
     // false with the first such file in the order of the paths reported as cCardManager reports
-    // it ("<path>: <reason>", and its position), and no picture. User-interface thread only.
-    static bool take(const QStringList& paths, Decoded& decoded, std::vector<QPixmap>& pictures,
+    // it ("<path>: <reason>", and its position), and no picture.
+    static bool take(const QStringList& paths, Decoded& decoded, std::vector<QImage>& pictures,
                      QString* error = nullptr, int* failedIndex = nullptr);
 
     // The picture made ready for display: in the format a pixmap of it takes on this screen.
     static QImage readyForDisplay(QImage image);
+    // The picture with its colour table when that gives back readyForDisplay()'s pixels exactly,
+    // else ready for display.
+    static QImage compact(QImage image);
+    // The pixmap a place shows of a picture decoded here.
+    static QPixmap pixmapOf(const QImage& picture);
 };

@@ -31,10 +31,8 @@ bool cPictureShelf::check(const QString& assetRoot, QString* error)
     paths << cCardManager::picturePaths(BJ_utils::deck, assetRoot);
     // Every picture is checked before the window appears; of them the first frame shows only the
     // card back, which is decoded now.
-    QPixmap back;
     if (!cCardManager::checkPictures(paths, error) || !cCardManager::loadPicture(paths.front(), back, error))
         return false;
-    resultPictures[PictureRole::Back] = back;
     paths.removeFirst();
     laterPictures = paths;
     return true;
@@ -76,33 +74,42 @@ void cPictureShelf::install()
 void cPictureShelf::install(cPictureLoader::Decoded& decoded)
 {
     taken = true;
-    std::vector<QPixmap> loaded;
+    std::vector<QImage> loaded;
     QString error;
     if (!cPictureLoader::take(laterPictures, decoded, loaded, &error)) {
         // Told once the handler or paint that got here is over.
         QMetaObject::invokeMethod(&owner, [this, error] { failed(error); }, Qt::QueuedConnection);
         return;
     }
-    const auto cards = loaded.begin() + static_cast<long>(std::size(resultPictureFiles) - 1);
-    for (auto picture = loaded.begin(); picture != cards; ++picture)
-        resultPictures[resultPictureFiles[picture - loaded.begin() + 1].role] = *picture;
-    cardManager.setPictures({cards, loaded.end()});
+    // The result pictures but the back (decoded at the check), then each card large and small.
+    const size_t results = std::size(resultPictureFiles) - 1;
+    for (size_t i = 0; i < results; ++i)
+        laterResults[resultPictureFiles[i + 1].role] = std::move(loaded[i]);
+    for (size_t i = 0; i < cards.size(); ++i) {
+        cards[i] = std::move(loaded[results + 2 * i]);
+        smallCards[i] = std::move(loaded[results + 2 * i + 1]);
+    }
 }
 
 QPixmap cPictureShelf::pictureFor(const Picture& picture)
 {
     if (picture.role != PictureRole::None && picture.role != PictureRole::Back)
         install();
+    // An index outside the deck, or a picture not yet taken over, shows nothing rather than
+    // stopping the program in the middle of a deal.
+    const bool inDeck = picture.deckValue >= 0 && picture.deckValue < cCard::deckSize;
     switch (picture.role) {
     case PictureRole::None:
         return {};
+    case PictureRole::Back:
+        return back;
     case PictureRole::Card:
-        return cardManager.getImage(picture.deckValue);
+        return inDeck ? cPictureLoader::pixmapOf(cards[picture.deckValue]) : QPixmap();
     case PictureRole::SmallCard:
-        return cardManager.getSmallImage(picture.deckValue);
+        return inDeck ? cPictureLoader::pixmapOf(smallCards[picture.deckValue]) : QPixmap();
     default: {
-        const auto found = resultPictures.find(picture.role);
-        return found == resultPictures.end() ? QPixmap() : found->second;
+        const auto found = laterResults.find(picture.role);
+        return found == laterResults.end() ? QPixmap() : cPictureLoader::pixmapOf(found->second);
     }
     }
 }

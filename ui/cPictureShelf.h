@@ -4,10 +4,12 @@
 #include "cPictureLoader.h"
 #include "table/TableControls.h"
 
+#include <QImage>
 #include <QPixmap>
 #include <QString>
 #include <QStringList>
 
+#include <array>
 #include <functional>
 #include <map>
 
@@ -43,8 +45,12 @@ private:
 
     QObject& owner;
     std::function<void(const QString&)> failed;
-    std::map<PictureRole, QPixmap> resultPictures;
-    cCardManager cardManager;
+    // Decoded compact (cPictureLoader); a place's pixmap is made when it shows one. Only the
+    // pictures on the table are then held at the display's four bytes a pixel.
+    QPixmap back;
+    std::map<PictureRole, QImage> laterResults;
+    std::array<QImage, cCard::deckSize> cards;
+    std::array<QImage, cCard::deckSize> smallCards;
     QStringList laterPictures;
     cBackgroundLane& lane;
     bool requested = false;

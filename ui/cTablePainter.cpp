@@ -9,7 +9,6 @@
 #include <QtMath>
 #include <QPainter>
 #include <QPainterPath>
-#include <QRegularExpression>
 
 #include <algorithm>
 #include <cmath>
@@ -200,13 +199,19 @@ QImage cTablePainter::payTable(qreal ratio)
     auto handLine = [&](const cPayTableWording::Row& row) {
         Line line;
         const QString hand = QString::fromStdString(row.hand);
-        const QRegularExpression ranks(QStringLiteral("\\d-\\d-\\d"));
+        // Each "d-d-d" of ASCII digits, left to right, as a regular expression would find them
+        // (scanned by hand: this runs before the first frame, where compiling one costs more).
+        auto digit = [&hand](qsizetype i) { return hand[i] >= QLatin1Char('0') && hand[i] <= QLatin1Char('9'); };
         qsizetype at = 0;
-        for (auto match = ranks.globalMatch(hand); match.hasNext();) {
-            const auto found = match.next();
-            if (found.capturedStart() > at)
-                line.push_back({hand.mid(at, found.capturedStart() - at), ink, false});
-            const QString group = found.captured();
+        for (qsizetype start = 0; start + 5 <= hand.size();) {
+            if (!(digit(start) && hand[start + 1] == QLatin1Char('-') && digit(start + 2)
+                  && hand[start + 3] == QLatin1Char('-') && digit(start + 4))) {
+                ++start;
+                continue;
+            }
+            if (start > at)
+                line.push_back({hand.mid(at, start - at), ink, false});
+            const QString group = hand.mid(start, 5);
             switch (row.ranks) {
             case cPayTableWording::Ranks::Plain:
                 line.push_back({group, ink, false});
@@ -220,7 +225,7 @@ QImage cTablePainter::payTable(qreal ratio)
                 line.push_back({group.right(1), red, false});
                 break;
             }
-            at = found.capturedEnd();
+            at = start = start + 5;
         }
         if (at < hand.size())
             line.push_back({hand.mid(at), ink, false});

@@ -4,12 +4,15 @@
 #include "AssetTestSupport.h"
 
 #include "model/BJ_utils.h"
+#include "model/PictureRole.h"
 #include "ui/cAssetLocator.h"
 #include "ui/cCardManager.h"
+#include "ui/cPictureLoader.h"
 
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <QPixmap>
 #include <QTemporaryDir>
 
 namespace {
@@ -138,4 +141,46 @@ TEST(AssetLocator, LooksBesideTheProgramThenInTheInstalledDataThenInTheWorkingFo
     EXPECT_EQ(list[0], QCoreApplication::applicationDirPath());
     EXPECT_EQ(list[1], QDir::cleanPath(QCoreApplication::applicationDirPath() + "/../share/tanvaro"));
     EXPECT_EQ(list[2], QDir::currentPath());
+}
+
+// Pictures decoded after the first frame are kept with their colour table (a quarter of the
+// memory) and shown pixel for pixel as the display form they replace, at both picture scales:
+// every card, large and small, and every result picture, through the loader as the table takes
+// them.
+TEST_F(CardManager, LaterPicturesAreKeptCompactAndShownPixelForPixel)
+{
+    QStringList paths = cCardManager::picturePaths(BJ_utils::deck, sourceAssets());
+    for (const auto& entry : resultPictureFiles)
+        paths << sourceAssets() + QStringLiteral("/Cards/") + QLatin1String(entry.file.data(), entry.file.size());
+    for (int scale : {1, 2}) {
+        SCOPED_TRACE(scale);
+        cPictureLoader::Decoded fromFiles = cPictureLoader::decode(paths, scale);
+        std::vector<QImage> kept;
+        QString error;
+        ASSERT_TRUE(cPictureLoader::take(paths, fromFiles, kept, &error)) << error.toStdString();
+        ASSERT_EQ(kept.size(), static_cast<size_t>(paths.size()));
+        for (int i = 0; i < paths.size(); ++i) {
+            SCOPED_TRACE(paths[i].toStdString());
+            const QImage decoded = cCardManager::readPicture(paths[i], scale);
+            ASSERT_FALSE(decoded.isNull());
+            EXPECT_EQ(kept[i].format(), QImage::Format_Indexed8);
+            EXPECT_EQ(kept[i].devicePixelRatio(), decoded.devicePixelRatio());
+            const QPixmap expected = QPixmap::fromImage(cPictureLoader::readyForDisplay(decoded));
+            const QPixmap shownPixmap = cPictureLoader::pixmapOf(kept[i]);
+            EXPECT_EQ(shownPixmap.toImage(), expected.toImage());
+            EXPECT_EQ(shownPixmap.devicePixelRatio(), expected.devicePixelRatio());
+        }
+    }
+}
+
+// A picture of more colours than a colour table holds stays in the display form, unchanged.
+TEST_F(CardManager, APictureOfManyColoursIsKeptAsItIsShown)
+{
+    QImage many(64, 64, QImage::Format_RGB32);
+    for (int y = 0; y < 64; ++y)
+        for (int x = 0; x < 64; ++x)
+            many.setPixel(x, y, qRgb(x * 4, y * 4, (x + y) * 2));
+    const QImage kept = cPictureLoader::compact(many);
+    EXPECT_EQ(kept.format(), QImage::Format_RGB32);
+    EXPECT_EQ(kept, cPictureLoader::readyForDisplay(many));
 }

@@ -7,6 +7,8 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <cstdint>
+#include <cstdlib>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -233,6 +235,58 @@ TEST_F(DamagedFileTest, AnIntactFileReadsBackAsWritten)
             EXPECT_EQ(t.find(t.packedKeys()[i]), &t.packedTotals()[i]);
     }
     expectSameHints(*fresh, advisor);
+}
+
+// The resident size, in kB, of the mapping of this process that holds `address` (0 when none does).
+long residentKbAround(const void* address)
+{
+    std::ifstream maps("/proc/self/smaps");
+    const auto at = reinterpret_cast<uintptr_t>(address);
+    std::string line;
+    bool inside = false;
+    while (std::getline(maps, line)) {
+        unsigned long from = 0, to = 0;
+        if (std::sscanf(line.c_str(), "%lx-%lx ", &from, &to) == 2)
+            inside = at >= from && at < to;
+        else if (inside && line.rfind("Rss:", 0) == 0)
+            return std::atol(line.c_str() + 4);
+    }
+    return 0;
+}
+
+// The pages the searches have read can leave the program's memory; the tables then read back the
+// same, from the file. Every entry is searched for, so nearly every page is resident before.
+TEST_F(DamagedFileTest, SearchedPagesLeaveMemoryAndReadBackTheSame)
+{
+    std::string error;
+    std::function<void()> dropPages;
+    auto tables = cDealerChancesFile::read(path, cComposition::shoe(decks), TableRules::maxHands, error, &dropPages);
+    ASSERT_TRUE(tables) << error;
+    ASSERT_TRUE(dropPages);
+    auto searchAll = [&] {
+        for (int up = 0; up < cComposition::ranks; ++up) {
+            const cDealerTotals& t = *(*tables)[up];
+            const cDealerTotals& f = *fresh->dealerTotals(up);
+            ASSERT_EQ(t.packedKeys().size(), f.packedKeys().size());
+            for (size_t i = 0; i < t.packedKeys().size(); ++i) {
+                const auto* found = t.find(f.packedKeys()[i]);
+                ASSERT_NE(found, nullptr);
+                ASSERT_EQ(std::memcmp(found, &f.packedTotals()[i], sizeof *found), 0) << up << " " << i;
+            }
+        }
+    };
+    const void* mapped = (*tables)[0]->packedKeys().data();
+    searchAll();
+    const long before = residentKbAround(mapped);
+    const long bytes = static_cast<long>(fs::file_size(path));
+    EXPECT_GE(before * 1024, bytes * 9 / 10);
+    dropPages();
+    EXPECT_LE(residentKbAround(mapped), 8);
+    searchAll();
+    EXPECT_GT(residentKbAround(mapped), 8);
+    // Once the tables are gone, dropping is harmless.
+    tables.reset();
+    dropPages();
 }
 
 // One advisor for the hint and the record's rater, each on its thread: both may prepare at once
