@@ -30,12 +30,7 @@ cBetFigures cBetFigures::compute(int threads, double errorGoal,
                                  const std::function<void(int, const Figure&)>& progress)
 {
     cBetFigures result;
-    cOddsAnalysis::DealerTotals shared;
-    for (int bet = R::minBet; bet <= R::maxBet; bet += R::betStep) {
-        cOddsAnalysis odds(cComposition::shoe(R::decks), {bet, R::maxHands}, shared);
-        odds.run(threads);
-        shared = odds.dealerTotals();
-
+    cOddsAnalysis::forEveryBet(threads, [&](int bet, const cOddsAnalysis& odds) {
         const double mean = odds.expectedReturn() * bet; // net credits per deal, exact
         const double prizeNet = R::sevensAgainstSeven.prize(bet) - bet;
         const double prizeSquares = odds.prizeChance() * prizeNet * prizeNet;
@@ -63,7 +58,7 @@ cBetFigures cBetFigures::compute(int threads, double errorGoal,
         result.set(bet, f);
         if (progress)
             progress(bet, f);
-    }
+    });
     return result;
 }
 

@@ -31,16 +31,12 @@ std::vector<cBetTable::Row> cBetTable::compute(int threads)
 {
     namespace R = TableRules;
     std::vector<Row> rows;
-    cOddsAnalysis::DealerTotals shared;
-    for (int bet = R::minBet; bet <= R::maxBet; bet += R::betStep) {
-        cOddsAnalysis odds(cComposition::shoe(R::decks), {bet, R::maxHands}, shared);
-        odds.run(threads);
-        shared = odds.dealerTotals();
+    cOddsAnalysis::forEveryBet(threads, [&rows](int bet, const cOddsAnalysis& odds) {
         rows.push_back({bet, odds.expectedReturn(), R::returned(R::blackjackReturn, bet),
                         R::returned(R::surrenderReturn, bet),
                         R::returned(R::bonus(R::BonusKind::SixSevenEight).pays, bet),
                         R::sevensAgainstSeven.prize(bet)});
-    }
+    });
     return rows;
 }
 

@@ -11,6 +11,18 @@ cOddsAnalysis::cOddsAnalysis(const cComposition& shoe, Options options, const De
         ups.push_back(std::make_unique<cUpCardOdds>(full, up, pay, opts.maxHands, startFrom[up]));
 }
 
+void cOddsAnalysis::forEveryBet(int threads, const std::function<void(int bet, const cOddsAnalysis& odds)>& each)
+{
+    namespace R = TableRules;
+    DealerTotals shared;
+    for (int bet = R::minBet; bet <= R::maxBet; bet += R::betStep) {
+        cOddsAnalysis odds(cComposition::shoe(R::decks), {bet, R::maxHands}, shared);
+        odds.run(threads);
+        shared = odds.dealerTotals();
+        each(bet, odds);
+    }
+}
+
 cOddsAnalysis::DealerTotals cOddsAnalysis::dealerTotals() const
 {
     DealerTotals totals;

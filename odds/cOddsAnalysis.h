@@ -7,6 +7,7 @@
 #include "cUpCardOdds.h"
 
 #include <array>
+#include <functional>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -37,6 +38,10 @@ public:
 
     // Runs the whole analysis, spread over `threads` threads (0: one per core).
     void run(int threads = 0);
+
+    // Runs the analysis of the full shoe at every bet the table takes, lowest first, each starting
+    // from the dealer's chances the one before gathered, and hands each to `each`.
+    static void forEveryBet(int threads, const std::function<void(int bet, const cOddsAnalysis& odds)>& each);
 
     const cComposition& shoe() const { return full; }
     const cPayTable& payTable() const { return pay; }

@@ -92,15 +92,8 @@ const char* cStrategyChartFile::fileName()
 
 std::vector<cStrategyChart> cStrategyChartFile::compute(int threads)
 {
-    namespace R = TableRules;
     std::vector<cStrategyChart> charts;
-    cOddsAnalysis::DealerTotals shared;
-    for (int bet = R::minBet; bet <= R::maxBet; bet += R::betStep) {
-        cOddsAnalysis odds(cComposition::shoe(R::decks), {bet, R::maxHands}, shared);
-        odds.run(threads);
-        shared = odds.dealerTotals();
-        charts.emplace_back(odds);
-    }
+    cOddsAnalysis::forEveryBet(threads, [&charts](int, const cOddsAnalysis& odds) { charts.emplace_back(odds); });
     return charts;
 }
 
