@@ -9,25 +9,11 @@ PROGRAM is the stacked table (tests/tanvaro_stacked_table); exits 0 when every c
 
 import sys
 
-from screenreader import Failure, Keyboard, Table, find, one, showing, states, wait_for, walk
+import screenreader
+from screenreader import Failure, Keyboard, Table, expect, expect_named, find, one, showing, states, \
+    wait_for, walk
 
 import pyatspi
-
-checks = 0
-
-
-def expect(condition, message):
-    global checks
-    checks += 1
-    if not condition:
-        raise Failure(message)
-
-
-def expect_named(root, role, name):
-    global checks
-    checks += 1
-    return wait_for("a showing %s named %r" % (role, name), lambda: find(root, role, name))[0]
-
 
 def active(node):
     return pyatspi.STATE_ACTIVE in states(node)
@@ -107,7 +93,7 @@ def main(program, cards):
         expect(not find(w, "push button", "Leave practice"), "Leave practice is gone")
     finally:
         table.close()
-    print("Practice through AT-SPI: %d checks passed" % checks)
+    print("Practice through AT-SPI: %d checks passed" % screenreader.checks)
 
 
 if __name__ == "__main__":

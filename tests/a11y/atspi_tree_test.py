@@ -10,31 +10,15 @@ PROGRAM is the stacked table (tests/tanvaro_stacked_table); exits 0 when every c
 
 import sys
 
-from screenreader import Failure, Keyboard, Table, find, one, showing, states, text_of, \
-    value_of, wait_for, walk
+import screenreader
+from screenreader import Failure, Keyboard, Table, count_check, expect, expect_named, find, one, \
+    showing, states, text_of, value_of, wait_for, walk
 
 import pyatspi
 
-checks = 0
-
-
-def expect(condition, message):
-    global checks
-    checks += 1
-    if not condition:
-        raise Failure(message)
-
-
-def expect_named(root, role, name):
-    global checks
-    checks += 1
-    return wait_for("a showing %s named %r" % (role, name), lambda: find(root, role, name))[0]
-
-
 def announced(table, sentence):
     """Waits for the table's notification to say `sentence`."""
-    global checks
-    checks += 1
+    count_check()
     return wait_for("the announcement %r" % sentence,
                     lambda: any(n.name == sentence for w in table.windows()
                                 for n in find(w, "notification")))
@@ -209,7 +193,7 @@ def main(program, cards):
         expect_named(w, "label", "Your total: 21")
     finally:
         table.close()
-    print("AT-SPI tree: %d checks passed" % checks)
+    print("AT-SPI tree: %d checks passed" % screenreader.checks)
 
 
 if __name__ == "__main__":

@@ -32,6 +32,32 @@ def wait_for(what, condition, timeout=20.0, step=0.05):
         time.sleep(step)
 
 
+
+# --- Counted checks, for the scripts that report how many they made -------------------------
+
+checks = 0
+
+
+def expect(condition, message):
+    """A check: fails with `message` unless `condition` holds."""
+    global checks
+    checks += 1
+    if not condition:
+        raise Failure(message)
+
+
+def expect_named(root, role, name):
+    """A check: waits for one showing object of `role` named `name` under `root`; answers it."""
+    global checks
+    checks += 1
+    return wait_for("a showing %s named %r" % (role, name), lambda: find(root, role, name))[0]
+
+
+def count_check():
+    global checks
+    checks += 1
+
+
 # --- Keys, through the XTest extension -------------------------------------------------------
 
 def end(process):

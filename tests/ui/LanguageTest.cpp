@@ -15,6 +15,7 @@
 #include "FakeDealHistory.h"
 #include "StackedSource.h"
 #include "UiTestSupport.h"
+#include "WidestWindows.h"
 #include "app/cCatalogues.h"
 #include "model/cSeededRandom.h"
 #include "odds/cBetFigures.h"
@@ -251,40 +252,9 @@ private:
         windows.push_back(std::make_unique<frmResetBalance>(store, [](const QString&) {}));
         windows.push_back(std::make_unique<frmAbout>());
         windows.push_back(std::make_unique<frmRules>());
-        // The record's widest figures: large counts, a bonus row of the longest name.
-        DealRecord jackpot;
-        jackpot.betSize = 100;
-        HandRecord hand;
-        hand.outcome = HandOutcome::SevensAgainstSeven;
-        hand.stake = 100;
-        hand.returned = 5000;
-        jackpot.hands.push_back(hand);
-        jackpot.staked = -32768;
-        jackpot.returned = -32768;
-        for (int i = 0; i < 3; ++i)
-            statisticsHistory.record(DealRecord(jackpot));
-        statisticsHistory.shown.allTime.deals = 123456789;
-        statisticsHistory.shown.allTime.counts.decisions = 123456789;
-        statisticsHistory.shown.allTime.counts.bestDecisions = 123456788;
-        statisticsHistory.shown.allTime.counts.givenUp = -12345678.9;
-        auto statistics = std::make_unique<frmStatistics>(statisticsHistory, [](const QString&) {});
-        cBetFigures bets;
-        for (int bet = TableRules::minBet; bet <= TableRules::maxBet; bet += TableRules::betStep)
-            bets.set(bet, {0.98414, 1.3});
-        statistics->setBetFigures(bets);
-        statistics->refresh();
-        windows.push_back(std::move(statistics));
-        auto strategy = std::make_unique<frmStrategy>(QStringLiteral(TANVARO_STRATEGY_DATA),
-                                                      [](const QString&) {});
-        strategy->showBet(100);
-        windows.push_back(std::move(strategy));
-        // The coach's longest words: a double given up at the largest bet.
-        cCoachJudge::Objection objection;
-        objection.best = OddsAction::Surrender;
-        objection.chosen = CoachPlay::Double;
-        objection.bestValue = -50;
-        objection.chosenValue = -123.45;
-        windows.push_back(std::make_unique<frmCoach>(objection, 100));
+        windows.push_back(widest_windows::statistics(statisticsHistory));
+        windows.push_back(widest_windows::strategy());
+        windows.push_back(widest_windows::coach());
         windows.push_back(std::make_unique<frmPractise>());
         for (auto& w : windows)
             w->show();

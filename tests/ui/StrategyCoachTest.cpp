@@ -1,5 +1,6 @@
 #include "StackedSource.h"
 #include "UiTestSupport.h"
+#include "odds/cHint.h"
 #include "odds/cHintAdvisor.h"
 #include "odds/cStrategyChartFile.h"
 #include "table/cDealEngine.h"
@@ -27,17 +28,7 @@
 
 namespace {
 
-QString word(OddsAction a)
-{
-    switch (a) {
-    case OddsAction::Stand: return "Stand";
-    case OddsAction::Hit: return "Hit";
-    case OddsAction::Double: return "Double";
-    case OddsAction::Split: return "Split";
-    case OddsAction::Surrender: return "Surrender";
-    }
-    return {};
-}
+QString word(OddsAction a) { return QString::fromStdString(cHint::actionName(a)); }
 
 class StrategyCoachTest : public ::testing::Test {
 protected:
