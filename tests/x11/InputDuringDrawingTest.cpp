@@ -33,10 +33,10 @@ public:
 
 QPoint centreOf(QWidget* widget) { return widget->mapToGlobal(widget->rect().center()); }
 
-// Lets the window handle events until `done` answers true or five seconds pass.
-bool waitFor(const std::function<bool()>& done)
+// Lets the window handle events until `done` answers true or `seconds` pass.
+bool waitFor(const std::function<bool()>& done, int seconds = 5)
 {
-    for (int i = 0; i < 500 && !done(); ++i)
+    for (int i = 0; i < seconds * 100 && !done(); ++i)
         QTest::qWait(10);
     return done();
 }
@@ -83,20 +83,28 @@ TEST(InputDuringDrawing, IsDiscardedAndTheSameInputMadeAfterwardsActs)
         ASSERT_EQ(w.controller().getCredits(), 990);
 
         std::atomic<bool> sent{false};
+        std::atomic<bool> givenUp{false};
         std::atomic<int> pausesWhenSent{-1};
         std::thread hand([&] {
             cSyntheticPlayer during;
-            during.click(centreOf(w.cmdStand));
+            // Stand, clicked again as a player would should the click not have been taken: under
+            // the sanitizers the click once went unanswered and the test waited for ever.
+            for (int tries = 0; tries < 5 && w.pauses == 0 && !givenUp; ++tries) {
+                during.click(centreOf(w.cmdStand));
+                for (int i = 0; i < 2000 && w.pauses == 0 && !givenUp; ++i)
+                    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            }
+            if (w.pauses == 0)
+                return; // never drew: the wait below fails rather than hangs
             // Once the dealer has started drawing, the input this case is about.
-            while (w.pauses == 0)
-                std::this_thread::sleep_for(std::chrono::milliseconds(1));
             c.input(during, w);
             pausesWhenSent = w.pauses.load();
             sent = true;
         });
-        const bool ended = waitFor([&] { return sent && !w.controller().isDealInProgress(); });
+        const bool ended = waitFor([&] { return sent && !w.controller().isDealInProgress(); }, 20);
+        givenUp = true;
         hand.join();
-        ASSERT_TRUE(ended);
+        ASSERT_TRUE(ended) << "the dealer never drew after Stand";
         ASSERT_LT(pausesWhenSent, 3) << "the input was made while the dealer was still drawing";
         QTest::qWait(300); // whatever was queued has been handled by now
 
