@@ -59,7 +59,7 @@ scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 root="$scratch/root"
 dpkg-deb -x "$deb" "$root"
-for file in usr/games/tanvaro usr/share/tanvaro/Cards/1s.gif "usr/share/tanvaro/Cards/small cards/13c@2x.gif" \
+for file in usr/games/tanvaro usr/lib/tanvaro/tanvaro-chart.so usr/share/tanvaro/Cards/1s.gif "usr/share/tanvaro/Cards/small cards/13c@2x.gif" \
     usr/share/tanvaro/Sounds/startup/1.wav usr/share/tanvaro/dealer-chances.bin usr/share/tanvaro/bet-figures.txt \
     usr/share/tanvaro/strategy-charts.txt usr/share/tanvaro/translations/tanvaro_de.qm \
     "usr/share/applications/$id.desktop" \
@@ -68,6 +68,12 @@ for file in usr/games/tanvaro usr/share/tanvaro/Cards/1s.gif "usr/share/tanvaro/
     usr/share/man/man6/tanvaro.6.gz usr/share/doc/tanvaro/copyright; do
     [ -f "$root/$file" ] || { echo "missing from the package: /$file"; exit 1; }
 done
+# The chart's module, which the program looks for in lib/tanvaro beside its games/, finds every
+# library it links.
+if ldd "$root/usr/lib/tanvaro/tanvaro-chart.so" | grep 'not found'; then
+    echo "the chart's module lacks a library"
+    exit 1
+fi
 # Every language's voices, which the build records: each holds as many clips as English.
 english=$(find "$root/usr/share/tanvaro/Sounds" -name '*.wav' -not -path '*/Sounds/[a-z][a-z]/*' | wc -l)
 for lines in tools/voice-lines.*.txt; do

@@ -11,5 +11,6 @@ configure_as_package() {
         -DCMAKE_C_FLAGS="$(env $flags CFLAGS) $(env $flags CPPFLAGS)" \
         -DCMAKE_CXX_FLAGS="$(env $flags CXXFLAGS) $(env $flags CPPFLAGS)" \
         -DCMAKE_EXE_LINKER_FLAGS="$(env $flags LDFLAGS)" \
+        -DCMAKE_MODULE_LINKER_FLAGS="$(env $flags LDFLAGS)" \
         "$@" >/dev/null
 }

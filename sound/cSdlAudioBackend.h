@@ -20,9 +20,12 @@ class cSdlLibrary;
 // device can be opened the game stays silent and says so once on stderr.
 class cSdlAudioBackend : public IAudioBackend {
 public:
-    // The output format asked of SDL; SDL converts to the device's own if it differs.
-    static constexpr int sampleRate = 44100;
-    static constexpr int channels = 2;
+    // The output format asked of SDL: the game's clips' own (mono at 22050 Hz), so that a clip is
+    // queued as it is read, and SDL converts to the device's own format as it plays, a little at a
+    // time. Asked for in stereo at 44100 Hz, each clip was converted whole first, into a buffer up
+    // to eight times its size, and queued at four times it.
+    static constexpr int sampleRate = 22050;
+    static constexpr int channels = 1;
 
     // Uses the installed library.
     cSdlAudioBackend();
@@ -35,8 +38,8 @@ public:
 
     void playFile(const std::string& path, std::stop_token cancel) override;
 
-    // The alert played in place of a file that cannot be played: two short tones, interleaved
-    // stereo samples at sampleRate.
+    // The alert played in place of a file that cannot be played: two short tones, samples of
+    // `channels` interleaved at sampleRate.
     static std::vector<int16_t> alertSamples();
 
 private:

@@ -329,6 +329,13 @@ Eine Neuinstallation des Spiels bringt es zurück.</translation>
     </message>
 </context>
 <context>
+    <name>cChartLoader</name>
+    <message>
+        <source>%1 is missing from %2</source>
+        <translation>%1 fehlt in %2</translation>
+    </message>
+</context>
+<context>
     <name>cDealHistory</name>
     <message>
         <source>Your record of deals cannot be written to %1 (%2).
@@ -1967,6 +1974,10 @@ Jede aufgezeichnete Runde (insgesamt %1) und der Guthabenverlauf werden endgült
     <message>
         <source>%1 of %2, %3</source>
         <translation>%1 von %2, %3</translation>
+    </message>
+    <message>
+        <source>The balance chart cannot be shown: %1. Reinstalling the game puts it back.</source>
+        <translation>Der Verlauf des Guthabens kann nicht gezeigt werden: %1. Eine Neuinstallation des Spiels stellt ihn wieder her.</translation>
     </message>
 </context>
 <context>

@@ -329,6 +329,13 @@ Al reinstalar el juego se restaura.</translation>
     </message>
 </context>
 <context>
+    <name>cChartLoader</name>
+    <message>
+        <source>%1 is missing from %2</source>
+        <translation>falta %1 en %2</translation>
+    </message>
+</context>
+<context>
     <name>cDealHistory</name>
     <message>
         <source>Your record of deals cannot be written to %1 (%2).
@@ -1967,6 +1974,10 @@ Todas las rondas registradas (%1 en total) y el gráfico del saldo se borrarán 
     <message>
         <source>%1 of %2, %3</source>
         <translation>%1 de %2, %3</translation>
+    </message>
+    <message>
+        <source>The balance chart cannot be shown: %1. Reinstalling the game puts it back.</source>
+        <translation>No se puede mostrar el gráfico del saldo: %1. Reinstalar el juego lo restablece.</translation>
     </message>
 </context>
 <context>

@@ -329,6 +329,13 @@ Réinstaller le jeu la remet en place.</translation>
     </message>
 </context>
 <context>
+    <name>cChartLoader</name>
+    <message>
+        <source>%1 is missing from %2</source>
+        <translation>%1 manque dans %2</translation>
+    </message>
+</context>
+<context>
     <name>cDealHistory</name>
     <message>
         <source>Your record of deals cannot be written to %1 (%2).
@@ -1967,6 +1974,10 @@ Toutes les donnes enregistrées (%1 en tout) et le graphique du solde seront dé
     <message>
         <source>%1 of %2, %3</source>
         <translation>%1 sur %2, %3</translation>
+    </message>
+    <message>
+        <source>The balance chart cannot be shown: %1. Reinstalling the game puts it back.</source>
+        <translation>Le graphique du solde ne peut pas être affiché : %1. Réinstaller le jeu le rétablit.</translation>
     </message>
 </context>
 <context>

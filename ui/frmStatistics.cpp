@@ -1,14 +1,14 @@
 #include "frmStatistics.h"
 
+#include "cChartLoader.h"
 #include "cWindowLook.h"
+#include "chart/IBalanceChart.h"
 #include "odds/cBetFigures.h"
 #include "odds/cLuckFigures.h"
 #include "text/cNumberWording.h"
 #include "text/cPracticeWording.h"
 
 #include <QApplication>
-#include <QChart>
-#include <QChartView>
 #include <QComboBox>
 #include <QDateTime>
 #include <QHeaderView>
@@ -18,11 +18,9 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QLineSeries>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
-#include <QValueAxis>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -107,12 +105,19 @@ frmStatistics::frmStatistics(IDealHistory& history, MessageFn message, QWidget* 
     body->addLayout(figuresColumn);
     column->addLayout(body, 1);
 
-    auto* chartModel = new QChart;
-    chartModel->legend()->hide();
-    chartModel->setMargins(QMargins(4, 4, 4, 4));
-    chart = new QChartView(chartModel, this);
+    // The chart's module is loaded the first time a chart is made; without it the window works on
+    // and says in the chart's place why there is none.
+    QString chartProblem;
+    balance = cChartLoader::make(this, &chartProblem);
+    if (balance) {
+        chart = balance->view();
+    } else {
+        auto* notice = new QLabel(tr("The balance chart cannot be shown: %1. Reinstalling the game puts it back.").arg(chartProblem), this);
+        notice->setWordWrap(true);
+        notice->setAlignment(Qt::AlignCenter);
+        chart = notice;
+    }
     chart->setObjectName(QStringLiteral("chartBalance"));
-    chart->setRenderHint(QPainter::Antialiasing);
     chart->setMinimumSize(360, 260);
     chart->setFocusPolicy(Qt::TabFocus);
     chart->setAccessibleName(tr("Balance after each deal"));
@@ -466,14 +471,6 @@ void frmStatistics::cmdPractise_Click()
 
 void frmStatistics::showChart(const std::vector<IDealHistory::BalancePoint>& balances)
 {
-    QChart* model = chart->chart();
-    model->removeAllSeries();
-    // The chart gives up an axis it removes, so the old axes are ours to delete.
-    for (QAbstractAxis* axis : model->axes()) {
-        model->removeAxis(axis);
-        delete axis;
-    }
-
     QList<QPointF> points;
     const size_t n = balances.size();
     if (n <= chartPointsKept) {
@@ -496,21 +493,14 @@ void frmStatistics::showChart(const std::vector<IDealHistory::BalancePoint>& bal
         }
     }
 
-    auto* series = new QLineSeries;
-    series->replace(points);
-    model->addSeries(series);
-    auto* x = new QValueAxis;
-    x->setTitleText(tr("Deals"));
-    x->setLabelFormat(QStringLiteral("%d"));
-    x->setRange(1, std::max<double>(2, double(n)));
-    auto* y = new QValueAxis;
-    y->setTitleText(tr("Balance"));
-    y->setLabelFormat(QStringLiteral("%d"));
+    const IBalanceChart::Axis deals{tr("Deals"), 1, std::max<double>(2, double(n))};
+    IBalanceChart::Axis balanceAxis{tr("Balance"), 0, 1000};
     if (n > 0) {
         const auto [lo, hi] = std::minmax_element(balances.begin(), balances.end(),
                                                   [](const auto& a, const auto& b) { return a.balance < b.balance; });
         const double pad = std::max(10.0, (hi->balance - lo->balance) * 0.05);
-        y->setRange(lo->balance - pad, hi->balance + pad);
+        balanceAxis.low = lo->balance - pad;
+        balanceAxis.high = hi->balance + pad;
         chart->setAccessibleDescription(
             tr("Balance after each of %1 deals and resets: first %2, last %3, lowest %4, highest %5.")
                 .arg(n)
@@ -519,13 +509,10 @@ void frmStatistics::showChart(const std::vector<IDealHistory::BalancePoint>& bal
                 .arg(lo->balance)
                 .arg(hi->balance));
     } else {
-        y->setRange(0, 1000);
         chart->setAccessibleDescription(tr("No deals recorded yet."));
     }
-    model->addAxis(x, Qt::AlignBottom);
-    model->addAxis(y, Qt::AlignLeft);
-    series->attachAxis(x);
-    series->attachAxis(y);
+    if (balance)
+        balance->draw(points, deals, balanceAxis);
 }
 
 void frmStatistics::cmdReset_Click()

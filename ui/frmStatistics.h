@@ -10,7 +10,7 @@
 #include <memory>
 
 class cBetFigures;
-class QChartView;
+class IBalanceChart;
 class QComboBox;
 class QTableWidget;
 class QGridLayout;
@@ -55,7 +55,10 @@ public:
     // The sentence under the figures, and the notice of a data file that cannot be read.
     QLabel* inWords() const { return lblInWords; }
     QLabel* dataNotice() const { return lblBetFigures; }
-    QChartView* chartView() const { return chart; }
+    // The balance chart's widget, or the notice in its place when the chart's module cannot be
+    // loaded (then balanceChart() is null).
+    QWidget* chartView() const { return chart; }
+    IBalanceChart* balanceChart() const { return balance; }
     QTableWidget* costliestTable() const { return tblCostliest; }
     QComboBox* costliestColumn() const { return cboCostliest; }
     QLabel* costliestNotice() const { return lblCostliest; }
@@ -95,7 +98,8 @@ private:
     QLabel* lblKeeping;
     QLabel* lblBetFigures;
     QLabel* lblInWords;
-    QChartView* chart;
+    QWidget* chart;
+    IBalanceChart* balance = nullptr; // owned by its widget
     QPushButton* cmdResetStatistics;
     QPushButton* cmdExport;
     QPushButton* cmdClose;

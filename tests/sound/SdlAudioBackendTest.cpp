@@ -1,5 +1,5 @@
 // Real playback through SDL2, with SDL's "disk" driver writing what would be heard to a raw file
-// (signed 16-bit stereo at 44100 Hz, the format the backend asks for).
+// (signed 16-bit in the backend's format: mono at 22050 Hz, the game's clips' own).
 #include "sound/SoundCategories.h"
 #include "sound/cSdlAudioBackend.h"
 #include "sound/frmSoundManager.h"
@@ -26,14 +26,15 @@ using namespace std::chrono_literals;
 namespace {
 
 constexpr int rate = cSdlAudioBackend::sampleRate;
+constexpr int channels = cSdlAudioBackend::channels;
 
 void put16(std::ofstream& out, uint16_t v) { out.put(char(v & 0xff)).put(char(v >> 8)); }
 void put32(std::ofstream& out, uint32_t v) { put16(out, uint16_t(v & 0xffff)), put16(out, uint16_t(v >> 16)); }
 
-// A square wave of +-amplitude, 16-bit PCM. At the device's own rate and in stereo its samples
-// reach the output unchanged.
+// A square wave of +-amplitude, 16-bit PCM. In the device's own format its samples reach the
+// output unchanged.
 void writeWav(const fs::path& path, int16_t amplitude, double seconds, uint32_t fileRate = rate,
-              uint16_t fileChannels = 2)
+              uint16_t fileChannels = channels)
 {
     fs::create_directories(path.parent_path());
     const uint32_t frames = uint32_t(seconds * fileRate);
@@ -65,16 +66,14 @@ protected:
     }
     void TearDown() override { fs::remove_all(dir); }
 
-    // The left channel of everything written so far.
-    std::vector<int16_t> heard() const { return channel(0); }
-
-    std::vector<int16_t> channel(int which) const
+    // Everything written so far, of the first channel.
+    std::vector<int16_t> heard() const
     {
         std::ifstream in(output, std::ios::binary);
         std::vector<int16_t> samples;
-        int16_t frame[2];
+        int16_t frame[channels];
         while (in.read(reinterpret_cast<char*>(frame), sizeof frame))
-            samples.push_back(frame[which]);
+            samples.push_back(frame[0]);
         return samples;
     }
 
@@ -104,9 +103,9 @@ protected:
     static int alertsIn(const std::vector<int16_t>& samples)
     {
         std::vector<int16_t> alert;
-        const std::vector<int16_t> stereo = cSdlAudioBackend::alertSamples();
-        for (size_t i = 0; i < stereo.size(); i += 2)
-            alert.push_back(stereo[i]);
+        const std::vector<int16_t> interleaved = cSdlAudioBackend::alertSamples();
+        for (size_t i = 0; i < interleaved.size(); i += channels)
+            alert.push_back(interleaved[i]);
         int count = 0;
         auto from = samples.begin();
         while ((from = std::search(from, samples.end(), alert.begin(), alert.end())) != samples.end()) {
@@ -144,29 +143,29 @@ TEST_F(SdlAudioBackendTest, ClipSamplesReachTheOutput)
     EXPECT_EQ(alertsIn(samples), 0);
 }
 
-TEST_F(SdlAudioBackendTest, TheGamesOwnClipFormatIsConvertedToTheDeviceFormat)
+TEST_F(SdlAudioBackendTest, AClipInAnotherFormatIsConvertedToTheDeviceFormat)
 {
-    // The game's clips are mono at 22050 Hz: converted, a clip lasts as long, on both channels,
-    // and a steady level between the square wave's edges comes out at that level.
+    // A clip in stereo at 44100 Hz (the game's are mono at 22050 Hz, the device's format):
+    // converted, it lasts as long, and a steady level between the square wave's edges comes out at
+    // that level.
     const double seconds = 0.4;
-    writeWav(dir / "mono.wav", 5000, seconds, 22050, 1);
+    writeWav(dir / "stereo.wav", 5000, seconds, 44100, 2);
     {
         cSdlAudioBackend audio;
-        audio.playFile((dir / "mono.wav").string(), {});
+        audio.playFile((dir / "stereo.wav").string(), {});
     }
-    const auto left = channel(0);
-    const auto right = channel(1);
-    EXPECT_EQ(left, right);
-    const long first = std::find_if(left.begin(), left.end(), [](int16_t s) { return s != 0; }) - left.begin();
-    const long last = left.rend() - std::find_if(left.rbegin(), left.rend(), [](int16_t s) { return s != 0; }) - 1;
-    ASSERT_LT(first, long(left.size()));
+    const auto samples = heard();
+    const long first = std::find_if(samples.begin(), samples.end(), [](int16_t s) { return s != 0; }) - samples.begin();
+    const long last =
+        samples.rend() - std::find_if(samples.rbegin(), samples.rend(), [](int16_t s) { return s != 0; }) - 1;
+    ASSERT_LT(first, long(samples.size()));
     EXPECT_NEAR(double(last - first + 1) / rate, seconds, 0.005);
     // Within a few samples of the clip's level over most of it: only the edges are smoothed.
-    const long level = std::count_if(left.begin() + first, left.begin() + last, [](int16_t s) {
+    const long level = std::count_if(samples.begin() + first, samples.begin() + last, [](int16_t s) {
         return std::abs(std::abs(int(s)) - 5000) <= 50;
     });
-    EXPECT_GT(level, long(0.7 * seconds * rate));
-    EXPECT_EQ(alertsIn(left), 0);
+    EXPECT_GT(level, long(0.6 * seconds * rate));
+    EXPECT_EQ(alertsIn(samples), 0);
 }
 
 TEST_F(SdlAudioBackendTest, SecondSoundCutsTheFirstShort)

@@ -6,8 +6,9 @@
 #include "app/cDealHistory.h"
 #include "odds/cBetFigures.h"
 #include "ui/frmStatistics.h"
+#include "ui/cChartLoader.h"
+#include "chart/IBalanceChart.h"
 
-#include <QChartView>
 #include <QComboBox>
 #include <QTableWidget>
 #include <QLabel>
@@ -153,6 +154,33 @@ TEST_F(StatisticsWindow, EveryFigureIsALabelNamedByItsRowAndColumn)
               QStringLiteral("Balance after each of 5 deals and resets: first 1010, last 380, lowest 375, "
                              "highest 1010."));
     EXPECT_TRUE(w->chartView()->focusPolicy() & Qt::TabFocus);
+    // Drawn by the chart's module, found beside the program.
+    ASSERT_NE(w->balanceChart(), nullptr);
+    EXPECT_EQ(w->balanceChart()->texts(), QList<QString>({QStringLiteral("Deals"), QStringLiteral("Balance")}));
+}
+
+// Without the chart's module the window says so where the chart would be, and every figure stays.
+TEST_F(StatisticsWindow, WithoutTheChartsModuleTheChartsPlaceSaysWhy)
+{
+    QTemporaryDir empty;
+    cChartLoader::lookIn({empty.path()});
+    auto w = open();
+    cChartLoader::lookIn({});
+    EXPECT_EQ(w->balanceChart(), nullptr);
+    const auto* notice = qobject_cast<QLabel*>(w->chartView());
+    ASSERT_NE(notice, nullptr);
+    EXPECT_TRUE(notice->text().startsWith(QStringLiteral("The balance chart cannot be shown: tanvaro-chart.so is "
+                                                         "missing from ")))
+        << notice->text().toStdString();
+    EXPECT_TRUE(notice->text().contains(empty.path()));
+    EXPECT_EQ(w->chartView()->accessibleDescription(),
+              QStringLiteral("Balance after each of 5 deals and resets: first 1010, last 380, lowest 375, "
+                             "highest 1010."));
+    EXPECT_EQ(nameOf(*w, "Deals played", 0), QStringLiteral("Deals played, this session: 2"));
+    EXPECT_TRUE(messages.isEmpty());
+    // Found again once it is back.
+    auto again = open();
+    EXPECT_NE(again->balanceChart(), nullptr);
 }
 
 // Without what best play gives, or with a damaged file of it, the window says so once and shows
