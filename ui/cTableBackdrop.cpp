@@ -13,11 +13,15 @@
 
 cTableBackdrop::cTableBackdrop(QWidget& window, cBackgroundLane& lane) : window(window), lane(lane)
 {
+    // The felt first: the window needs it only at its first paint, by when the lane has usually
+    // painted it, while the pay table is wanted as the window is shown, which the lane, behind the
+    // font configuration, seldom makes; the window then paints that itself and the lane's is
+    // called off.
     const qreal ratio = window.devicePixelRatioF();
-    for (auto which : {cTablePictures::PayTable, cTablePictures::Felt}) {
+    for (auto which : {cTablePictures::Felt, cTablePictures::PayTable}) {
         if (cTablePictures::has(which, ratio))
             continue;
-        lane.post(QStringLiteral("table picture %1").arg(which),
+        lane.post(laneKind(which),
                   [which, ratio] { return QVariant::fromValue(cTablePictures::paint(which, ratio)); }, &window,
                   [this, which, ratio](const QVariant& picture) {
                       cTablePictures::keep(which, ratio, picture.value<QImage>());
@@ -26,6 +30,8 @@ cTableBackdrop::cTableBackdrop(QWidget& window, cBackgroundLane& lane) : window(
                   });
     }
 }
+
+QString cTableBackdrop::laneKind(int picture) { return QStringLiteral("table picture %1").arg(picture); }
 
 void cTableBackdrop::showPayTable()
 {
@@ -44,8 +50,10 @@ void cTableBackdrop::showing()
     // The pay table painted on the lane if it is ready, else here, before the first frame.
     if (window.devicePixelRatioF() != payTableRatio) {
         lane.deliverReady();
-        if (window.devicePixelRatioF() != payTableRatio)
+        if (window.devicePixelRatioF() != payTableRatio) {
+            lane.cancel(laneKind(cTablePictures::PayTable));
             showPayTable();
+        }
     }
 }
 

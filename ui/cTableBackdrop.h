@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QString>
 #include <QtGlobal>
 
 class QLabel;
@@ -25,6 +26,8 @@ public:
 
 private:
     void showPayTable();
+    // The lane's request for a picture (a cTablePictures::Picture).
+    static QString laneKind(int picture);
 
     QWidget& window;
     cBackgroundLane& lane;

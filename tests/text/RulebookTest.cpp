@@ -163,14 +163,16 @@ void play(const cRuleExample& example)
                     << "offer of press " << static_cast<int>(check.press);
                 continue;
             }
-            if (check.fact == F::Returns || check.fact == F::Net)
+            if (check.fact == F::Returns || check.fact == F::Net) {
                 ASSERT_EQ(engine.phase(), DealPhase::Settled) << "a return is known once the deal ends";
+            }
             EXPECT_EQ(factOf(engine, deal, check.fact), check.value) << factName(check.fact);
         }
     }
     // The cards stacked are the cards dealt: an example's deal is the one its words describe.
-    if (!example.dealt().empty() && example.shoeDrawnBelow() == 0)
+    if (!example.dealt().empty() && example.shoeDrawnBelow() == 0) {
         EXPECT_TRUE(stacked.exhausted()) << "cards stacked but never dealt";
+    }
 }
 
 TEST(RulebookExamples, EveryExampleDealPlaysAsItsRuleSays)
@@ -217,8 +219,9 @@ TEST(RulebookExamples, EveryRuleOfPlayHasADealWithWords)
                 EXPECT_TRUE(std::any_of(item.examples.begin(), item.examples.end(),
                                         [](const cRuleExample& e) { return !e.words().isEmpty(); }));
             }
-            if (block.kind == cRulebook::Block::Kind::Table)
+            if (block.kind == cRulebook::Block::Kind::Table) {
                 EXPECT_EQ(block.rowExamples.size() + 1, block.rows.size()) << "one deal a row";
+            }
         }
     }
 }
@@ -308,8 +311,9 @@ TEST_F(Rulebook, ThePayTableHasEveryBonusAndThePrizeAsTheTablePaysThem)
         SCOPED_TRACE(std::string(b.name));
         EXPECT_EQ(s(row[1]), times(b.pays) + " the bet");
         EXPECT_EQ(s(row[2]), n(R::returned(b.pays, bet)));
-        if (b.name.find("spades") != std::string::npos)
+        if (b.name.find("spades") != std::string::npos) {
             EXPECT_SAYS(s(row[0]), "spades");
+        }
         // The rows that return less than an ordinary win are named in the line that says so.
         std::string name = s(row[0]);
         name[0] = static_cast<char>(std::tolower(name[0]));
@@ -361,8 +365,9 @@ TEST_F(Rulebook, EveryFormatCarriesEverySectionAndExample)
     // card suit.
     std::istringstream lines(man);
     for (std::string line; std::getline(lines, line);) {
-        if (!line.empty() && line[0] == '.')
+        if (!line.empty() && line[0] == '.') {
             EXPECT_TRUE(std::regex_match(line, std::regex(R"(\.(SS|PP|TP|IP|RS|RE) ?.*)"))) << line;
+        }
     }
     for (const char* raw : {"\u00d7", "\u2660", "\u2665", "\u2666", "\u2663"})
         EXPECT_EQ(man.find(raw), std::string::npos) << raw;

@@ -387,8 +387,9 @@ TEST(PayTableInEveryLanguage, RowsAreWordedWithTheirAmounts)
             EXPECT_EQ(hand.contains(group), QString::fromStdString(english[i].hand).contains(group))
                 << hand.toStdString();
             // The rows of a multiple read the hand's name as shown (the prize row words it out).
-            if (i > 0)
+            if (i > 0) {
                 EXPECT_TRUE(spoken.contains(hand)) << spoken.toStdString();
+            }
             QString shown;
             int amounts = 0;
             for (const auto& piece : rows[i].shown) {
