@@ -11,6 +11,8 @@
 #include "ui/DecisionRater.h"
 #include "ui/MainWindow.h"
 #include "ui/cAssetLocator.h"
+#include "ui/cPictureCache.h"
+#include "ui/cTablePictures.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -84,6 +86,9 @@ int main(int argc, char* argv[])
     // audio device, and the record's SQLite wait until the window has been painted.
     soundManager.hold();
 
+    // The felt and the pay table this build painted for this screen and language in an earlier
+    // run are taken from the player's cache rather than painted before the first frame.
+    cTablePictures::keepBetweenRuns(cPictureCache::defaultFolder());
     MainWindow window(store, soundManager, BJ_utils::getRandomNumber, assetRoot);
     // Closing the window, by Cash Out or by its close box, stops any sound and ends the program.
     window.setUnloadHandler([&soundManager] {

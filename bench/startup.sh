@@ -7,7 +7,9 @@
 #   bench/startup.sh [build folder = build-rb] [runs = 10] [other game program ...]
 # Other game programs (an earlier build's bin/tanvaro, say) take turns in the same runs, so that a
 # change is measured against what it replaced under the same load. SOUND_LEVEL=0 starts every
-# game with sound off (the default is a fresh player's level, 1).
+# game with sound off (the default is a fresh player's level, 1). Each program has a home of its
+# own, kept from run to run as a returning player's is; FIRST_START=1 empties its cache before
+# each run (every run then a player's first start).
 # Measured from outside by tanvaro-first-paint, a small X client: it starts the program, waits for
 # the MapNotify of its top-level window, then polls the window's centre until it is no longer the
 # black of the bare server (Xvfb -br), i.e. until the program has painted its first frame.
@@ -31,13 +33,21 @@ for p in "$dir/bin/tanvaro" "$@"; do
     [ -d "$(dirname "$p")/Cards" ] || { echo "startup.sh: $p has no Cards folder beside it" >&2; exit 1; }
 done
 programs=("$dir/bin/tanvaro" "$@" "$dir/bin/tanvaro-bare-text-window" "$dir/bin/tanvaro-bare-window")
-declare -A painted mapped
+declare -A painted mapped homes
+for p in "${programs[@]}"; do
+    homes[$p]=$(mktemp -d -p "$home")
+    [ -d "$home/.config" ] && cp -r "$home/.config" "${homes[$p]}/"
+done
 echo "load before: $(uptime)"
 echo "run  mapped/painted ms per program: ${programs[*]}"
 for ((i = 1; i <= runs; i++)); do
     line=$(printf '%3d ' "$i")
     for p in "${programs[@]}"; do
-        t=$(run "$dir/bin/tanvaro-first-paint" "$p")
+        # Each program in a home of its own: what it keeps between runs (the pictures it paints,
+        # in its cache folder) is its own. FIRST_START=1 empties it before every run, so that
+        # every run is a first start.
+        [ "${FIRST_START:-0}" = 1 ] && rm -rf "${homes[$p]}/.cache"
+        t=$(run_in "${homes[$p]}" "$dir/bin/tanvaro-first-paint" "$p")
         line+=$(printf '  %-18s' "$t")
         painted[$p]+="${t#* } "
         mapped[$p]+="${t%% *} "

@@ -10,6 +10,14 @@ for _ in $(seq 100); do [ -s "$home/display" ] && break; sleep 0.1; done
 display=:$(cat "$home/display")
 
 run() {
-    env -i PATH="$PATH" DISPLAY="$display" HOME="$home" XDG_CONFIG_HOME="$home/.config" \
+    run_in "$home" "$@"
+}
+
+# The same with a home folder of the caller's (a program's own, so that what one program keeps in
+# its cache is not another's).
+run_in() {
+    local in=$1
+    shift
+    env -i PATH="$PATH" DISPLAY="$display" HOME="$in" XDG_CONFIG_HOME="$in/.config" \
         XDG_RUNTIME_DIR="$home" QT_QPA_PLATFORM=xcb SDL_AUDIODRIVER=dummy "$@"
 }

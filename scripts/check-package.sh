@@ -87,7 +87,15 @@ here=$PWD
 for scale in 1 2; do
     home="$scratch/home-$scale"
     mkdir -p "$home"
-    (cd "$home" && env -u XDG_CONFIG_HOME HOME="$home" SDL_AUDIODRIVER=dummy QT_SCALE_FACTOR=$scale \
-        "$here/scripts/with-xvfb.sh" "$here/scripts/check-window.sh" "$root/usr/games/tanvaro")
+    (cd "$home" && env -u XDG_CONFIG_HOME -u XDG_CACHE_HOME HOME="$home" SDL_AUDIODRIVER=dummy \
+        QT_SCALE_FACTOR=$scale "$here/scripts/with-xvfb.sh" "$here/scripts/check-window.sh" "$root/usr/games/tanvaro")
 done
+# A later start takes the felt and the pay table the first kept in the player's cache, and its
+# window looks the same.
+for picture in felt pay-table; do
+    ls "$scratch/home-1/.cache/Tanvaro/pictures/$picture@100-"*.picture >/dev/null 2>&1 ||
+        { echo "the first start kept no $picture for later starts"; exit 1; }
+done
+(cd "$scratch/home-1" && env -u XDG_CONFIG_HOME -u XDG_CACHE_HOME HOME="$scratch/home-1" SDL_AUDIODRIVER=dummy \
+    "$here/scripts/with-xvfb.sh" "$here/scripts/check-window.sh" "$root/usr/games/tanvaro")
 echo "check-package: passed"

@@ -19,12 +19,16 @@ cTableBackdrop::cTableBackdrop(QWidget& window, cBackgroundLane& lane) : window(
     // called off.
     const qreal ratio = window.devicePixelRatioF();
     for (auto which : {cTablePictures::Felt, cTablePictures::PayTable}) {
-        if (cTablePictures::has(which, ratio))
+        // Kept by an earlier run of the program: nothing to paint.
+        if (cTablePictures::has(which, ratio) || cTablePictures::takeFromEarlierRun(which, ratio)) {
+            kept.insert({which, ratio});
             continue;
+        }
         lane.post(laneKind(which),
                   [which, ratio] { return QVariant::fromValue(cTablePictures::paint(which, ratio)); }, &window,
                   [this, which, ratio](const QVariant& picture) {
                       cTablePictures::keep(which, ratio, picture.value<QImage>());
+                      keepForLaterRuns(which, ratio);
                       if (which == cTablePictures::PayTable && payTableRatio != this->window.devicePixelRatioF())
                           showPayTable();
                   });
@@ -33,6 +37,19 @@ cTableBackdrop::cTableBackdrop(QWidget& window, cBackgroundLane& lane) : window(
 
 QString cTableBackdrop::laneKind(int picture) { return QStringLiteral("table picture %1").arg(picture); }
 
+void cTableBackdrop::keepForLaterRuns(int picture, qreal ratio)
+{
+    // Once a picture and ratio, on the lane: the file is written after the first frame.
+    if (!cTablePictures::keepsBetweenRuns() || !kept.insert({picture, ratio}).second)
+        return;
+    const auto which = static_cast<cTablePictures::Picture>(picture);
+    lane.post(QStringLiteral("keep table picture %1 at %2").arg(picture).arg(ratio),
+              [which, ratio, image = cTablePictures::picture(which, ratio)] {
+                  cTablePictures::keepForLaterRuns(which, ratio, image);
+                  return QVariant();
+              });
+}
+
 void cTableBackdrop::showPayTable()
 {
     if (!payTable)
@@ -40,6 +57,7 @@ void cTableBackdrop::showPayTable()
     // Painted for the screen's ratio; the place sizes itself to the picture's window size.
     payTableRatio = window.devicePixelRatioF();
     QPixmap picture = QPixmap::fromImage(cTablePictures::payTable(payTableRatio));
+    keepForLaterRuns(cTablePictures::PayTable, payTableRatio);
     picture.setDevicePixelRatio(payTableRatio);
     payTable->setPixmap(picture);
     payTable->resize(cTablePainter::payTableSize);
@@ -66,6 +84,7 @@ void cTableBackdrop::paint(QPaintEvent* event)
     if (ratio != payTableRatio)
         showPayTable();
     const QImage& background = cTablePictures::felt(ratio);
+    keepForLaterRuns(cTablePictures::Felt, ratio);
     QPainter painter(&window);
     // One rectangle of the changed region at a time. Clipped to a single rectangle the felt is
     // copied line by line; clipped to a region of several (a settlement changes places all over

@@ -3,6 +3,9 @@
 #include <QString>
 #include <QtGlobal>
 
+#include <set>
+#include <utility>
+
 class QLabel;
 class QPaintEvent;
 class QWidget;
@@ -28,9 +31,12 @@ private:
     void showPayTable();
     // The lane's request for a picture (a cTablePictures::Picture).
     static QString laneKind(int picture);
+    // Has the lane keep a picture painted in this run for later runs, once.
+    void keepForLaterRuns(int picture, qreal ratio);
 
     QWidget& window;
     cBackgroundLane& lane;
     QLabel* payTable = nullptr;
     qreal payTableRatio = 0; // the device pixel ratio the pay table was painted at
+    std::set<std::pair<int, qreal>> kept; // the pictures kept for later runs, or taken from one
 };

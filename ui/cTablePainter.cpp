@@ -89,7 +89,43 @@ void outline(QPainter& p, int x0, int y0, int x1, int y1)
     p.fillRect(x1, y0, 1, y1 - y0 + 1, kWhite);
 }
 
+// The felt's captions, each filling its box (inclusive window pixels).
+struct Caption {
+    const char* text;
+    int x0, y0, x1, y1;
+};
+const Caption captions[] = {
+    {QT_TRANSLATE_NOOP("cTablePainter", "DEALER HAS"), 31, 72, 88, 80},
+    {QT_TRANSLATE_NOOP("cTablePainter", "YOU HAVE"), 31, 285, 77, 293},
+    {QT_TRANSLATE_NOOP("cTablePainter", "BET:"), 483, 97, 501, 104},
+    {QT_TRANSLATE_NOOP("cTablePainter", "LAST WIN:"), 455, 117, 501, 125},
+    {QT_TRANSLATE_NOOP("cTablePainter", "BALANCE:"), 456, 138, 501, 146},
+    {QT_TRANSLATE_NOOP("cTablePainter", "PLAY SOUNDS:"), 507, 210, 574, 218},
+    {QT_TRANSLATE_NOOP("cTablePainter", "BET:"), 399, 475, 417, 482},
+};
+const char titleText[] = "Tanvaro";
+const char* const payTableHeading = QT_TRANSLATE_NOOP("cTablePainter", "Bonus Hands");
+
 } // namespace
+
+QStringList cTablePainter::feltTexts()
+{
+    QStringList texts{QString::fromLatin1(titleText)};
+    for (const Caption& c : captions)
+        texts << QCoreApplication::translate("cTablePainter", c.text);
+    return texts;
+}
+
+QStringList cTablePainter::payTableTexts()
+{
+    QStringList texts{QCoreApplication::translate("cTablePainter", payTableHeading)};
+    for (const auto& row : cPayTableWording::rows()) {
+        texts << QString::fromStdString(row.hand) << QString::number(int(row.ranks));
+        for (const auto& piece : row.shown)
+            texts << QString::fromStdString(piece.text) << QString::number(int(piece.amount));
+    }
+    return texts;
+}
 
 QImage cTablePainter::felt(qreal ratio)
 {
@@ -156,14 +192,9 @@ QImage cTablePainter::felt(qreal ratio)
     outline(p, 31, 305, 370, 455);
 
     p.setRenderHint(QPainter::Antialiasing);
-    caption(p, QCoreApplication::translate("cTablePainter", "DEALER HAS"), 31, 72, 88, 80);
-    caption(p, QCoreApplication::translate("cTablePainter", "YOU HAVE"), 31, 285, 77, 293);
-    caption(p, QCoreApplication::translate("cTablePainter", "BET:"), 483, 97, 501, 104);
-    caption(p, QCoreApplication::translate("cTablePainter", "LAST WIN:"), 455, 117, 501, 125);
-    caption(p, QCoreApplication::translate("cTablePainter", "BALANCE:"), 456, 138, 501, 146);
-    caption(p, QCoreApplication::translate("cTablePainter", "PLAY SOUNDS:"), 507, 210, 574, 218);
-    caption(p, QCoreApplication::translate("cTablePainter", "BET:"), 399, 475, 417, 482);
-    title(p, ratio, QStringLiteral("Tanvaro"), 27, 15, 359, 49);
+    for (const Caption& c : captions)
+        caption(p, QCoreApplication::translate("cTablePainter", c.text), c.x0, c.y0, c.x1, c.y1);
+    title(p, ratio, QString::fromLatin1(titleText), 27, 15, 359, 49);
     p.end();
     image.setDevicePixelRatio(ratio);
     return image;
@@ -185,7 +216,7 @@ QImage cTablePainter::payTable(qreal ratio)
     head.setBold(true);
     p.setFont(head);
     p.setPen(Qt::white);
-    p.drawText(QRect(0, 0, w, bar), Qt::AlignCenter, QCoreApplication::translate("cTablePainter", "Bonus Hands"));
+    p.drawText(QRect(0, 0, w, bar), Qt::AlignCenter, QCoreApplication::translate("cTablePainter", payTableHeading));
 
     // Each row is two lines of coloured pieces: the hand, its card ranks in red, and what it
     // returns, right-aligned, with the amounts in blue.

@@ -2,6 +2,7 @@
 
 #include <QImage>
 #include <QSize>
+#include <QStringList>
 
 // Paints the window's own pictures: the felt with its captions, outlines and rules, and the bonus
 // pay table, at `ratio` device pixels per window pixel (any ratio, 1.25 as well as 2), so that
@@ -14,4 +15,8 @@ public:
 
     static QImage felt(qreal ratio);
     static QImage payTable(qreal ratio);
+    // The texts each picture shows, in the player's language: with the ratio, all a picture
+    // depends on besides the program itself.
+    static QStringList feltTexts();
+    static QStringList payTableTexts();
 };
