@@ -13,6 +13,7 @@
 
 #include <QCoreApplication>
 #include <QLabel>
+#include <QPalette>
 #include <QProgressBar>
 #include <QPushButton>
 
@@ -222,8 +223,12 @@ void cWindowBuilder::buildPractice(MainWindow& w)
     w.lblPracticeCount = new QLabel(&w);
     w.lblPracticeCount->setObjectName(QStringLiteral("lblPracticeCount"));
     w.lblPracticeCount->setGeometry(16, 30, 420, 20);
+    // White on the felt (a palette, not a style sheet: one costs the window's start-up a style of
+    // its own to build).
+    QPalette white;
+    white.setColor(QPalette::WindowText, Qt::white);
     for (QLabel* label : {w.lblPracticeBalance, w.lblPracticeCount}) {
-        label->setStyleSheet(QStringLiteral("color: white; background: transparent;"));
+        label->setPalette(white);
         label->setFocusPolicy(Qt::TabFocus);
         label->hide();
     }
