@@ -2,7 +2,9 @@
 # Runs a command under a virtual X server of its own (1600 x 1400, 24-bit) and stops the server
 # afterwards. The server picks a free display number itself, so several runs can go at once; a
 # server that cannot be reached on the display it reports (another one went there at the same
-# moment) is replaced, up to three times.
+# moment) is replaced, up to three times. The server does not reset when its last client leaves
+# (-noreset): the check below is such a client, and a program connecting while the server reset
+# after it could not connect.
 #
 #   scripts/with-xvfb.sh <command> [arguments...]
 set -euo pipefail
@@ -13,7 +15,7 @@ trap 'status=$?; [ -n "$server" ] && { kill "$server" 2>/dev/null || true; wait 
 display=
 for _ in 1 2 3; do
     : >"$scratch/display"
-    Xvfb -displayfd 3 -screen 0 1600x1400x24 -nolisten tcp 3>"$scratch/display" 2>"$scratch/log" &
+    Xvfb -displayfd 3 -noreset -screen 0 1600x1400x24 -nolisten tcp 3>"$scratch/display" 2>"$scratch/log" &
     server=$!
     for _ in $(seq 100); do
         [ -s "$scratch/display" ] && break
