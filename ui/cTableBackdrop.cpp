@@ -20,10 +20,8 @@ cTableBackdrop::cTableBackdrop(QWidget& window, cBackgroundLane& lane) : window(
     const qreal ratio = window.devicePixelRatioF();
     for (auto which : {cTablePictures::Felt, cTablePictures::PayTable}) {
         // Kept by an earlier run of the program: nothing to paint.
-        if (cTablePictures::has(which, ratio) || cTablePictures::takeFromEarlierRun(which, ratio)) {
-            kept.insert({which, ratio});
+        if (takeFromEarlierRun(which, ratio))
             continue;
-        }
         lane.post(laneKind(which),
                   [which, ratio] { return QVariant::fromValue(cTablePictures::paint(which, ratio)); }, &window,
                   [this, which, ratio](const QVariant& picture) {
@@ -36,6 +34,17 @@ cTableBackdrop::cTableBackdrop(QWidget& window, cBackgroundLane& lane) : window(
 }
 
 QString cTableBackdrop::laneKind(int picture) { return QStringLiteral("table picture %1").arg(picture); }
+
+bool cTableBackdrop::takeFromEarlierRun(int picture, qreal ratio)
+{
+    const auto which = static_cast<cTablePictures::Picture>(picture);
+    if (cTablePictures::has(which, ratio))
+        return true;
+    if (!cTablePictures::takeFromEarlierRun(which, ratio))
+        return false;
+    kept.insert({picture, ratio}); // no need to keep it again
+    return true;
+}
 
 void cTableBackdrop::keepForLaterRuns(int picture, qreal ratio)
 {
@@ -56,6 +65,8 @@ void cTableBackdrop::showPayTable()
         return;
     // Painted for the screen's ratio; the place sizes itself to the picture's window size.
     payTableRatio = window.devicePixelRatioF();
+    // A screen of another scale: kept by an earlier run, perhaps.
+    takeFromEarlierRun(cTablePictures::PayTable, payTableRatio);
     QPixmap picture = QPixmap::fromImage(cTablePictures::payTable(payTableRatio));
     keepForLaterRuns(cTablePictures::PayTable, payTableRatio);
     picture.setDevicePixelRatio(payTableRatio);
@@ -83,6 +94,7 @@ void cTableBackdrop::paint(QPaintEvent* event)
         lane.deliverReady();
     if (ratio != payTableRatio)
         showPayTable();
+    takeFromEarlierRun(cTablePictures::Felt, ratio);
     const QImage& background = cTablePictures::felt(ratio);
     keepForLaterRuns(cTablePictures::Felt, ratio);
     QPainter painter(&window);

@@ -31,6 +31,8 @@ private:
     void showPayTable();
     // The lane's request for a picture (a cTablePictures::Picture).
     static QString laneKind(int picture);
+    // Takes a picture an earlier run kept for this ratio, unless it is here already; true if it is.
+    bool takeFromEarlierRun(int picture, qreal ratio);
     // Has the lane keep a picture painted in this run for later runs, once.
     void keepForLaterRuns(int picture, qreal ratio);
 
