@@ -15,8 +15,8 @@ time scripts/setup.sh
 # X server, the screen readers), which sanitized builds leave out.
 stage "Build"
 . scripts/package-config.sh
-time { configure_as_package build -DTANVARO_TESTS_IN_ALL=OFF && cmake --build build &&
-       cmake --build build --target tanvaro_display_tests; }
+time { configure_as_package build -DTANVARO_TESTS_IN_ALL=OFF &&
+       cmake --build build --target all tanvaro_display_tests; }
 
 # The sanitized builds compile in the background, at the lowest priority, while the package is
 # checked and the display tests run (those mostly wait on the X server and the screen reader).

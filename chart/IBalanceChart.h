@@ -23,7 +23,7 @@ public:
     virtual QWidget* view() = 0;
     // A line through the points, against the two axes, in place of what was drawn before.
     virtual void draw(const QList<QPointF>& points, const Axis& x, const Axis& y) = 0;
-    // The texts the chart shows (its axes' titles), for the language tests.
+    // The texts the chart shows (its axes' titles), for tests.
     virtual QList<QString> texts() const = 0;
 };
 

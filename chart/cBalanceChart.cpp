@@ -9,8 +9,6 @@ cBalanceChart::cBalanceChart(QWidget* parent) : QChartView(new QChart, parent)
     chart()->legend()->hide();
     chart()->setMargins(QMargins(4, 4, 4, 4));
     setRenderHint(QPainter::Antialiasing);
-    // The widget holding the chart is the one focus and screen readers meet.
-    setFocusPolicy(Qt::NoFocus);
 }
 
 void cBalanceChart::draw(const QList<QPointF>& points, const Axis& x, const Axis& y)

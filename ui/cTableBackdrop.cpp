@@ -94,7 +94,9 @@ void cTableBackdrop::paint(QPaintEvent* event)
         lane.deliverReady();
     if (ratio != payTableRatio)
         showPayTable();
-    takeFromEarlierRun(cTablePictures::Felt, ratio);
+    // Painted here if neither the lane nor an earlier run has it: the lane's is called off.
+    if (!takeFromEarlierRun(cTablePictures::Felt, ratio))
+        lane.cancel(laneKind(cTablePictures::Felt));
     const QImage& background = cTablePictures::felt(ratio);
     keepForLaterRuns(cTablePictures::Felt, ratio);
     QPainter painter(&window);

@@ -112,7 +112,9 @@ frmStatistics::frmStatistics(IDealHistory& history, MessageFn message, QWidget* 
     if (balance) {
         chart = balance->view();
     } else {
-        auto* notice = new QLabel(tr("The balance chart cannot be shown: %1. Reinstalling the game puts it back.").arg(chartProblem), this);
+        auto* notice = new QLabel(
+            tr("The balance chart cannot be shown: %1. Reinstalling the game puts it back.").arg(chartProblem),
+            this);
         notice->setWordWrap(true);
         notice->setAlignment(Qt::AlignCenter);
         chart = notice;
