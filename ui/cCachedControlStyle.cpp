@@ -81,7 +81,9 @@ void cCachedControlStyle::drawControl(ControlElement element, const QStyleOption
     std::deque<Look>& kept = found.value();
     auto look = std::find_if(kept.begin(), kept.end(), [&](const Look& l) { return l.sameLook(wanted); });
     if (look == kept.end()) {
-        QPixmap pixels(wanted.size * wanted.ratio);
+        // Painted on an image and kept as a copy: a painted image keeps its paint engine (about
+        // 2 kB) for as long as it lives.
+        QImage pixels((QSizeF(wanted.size) * wanted.ratio).toSize(), QImage::Format_ARGB32_Premultiplied);
         pixels.setDevicePixelRatio(wanted.ratio);
         pixels.fill(Qt::transparent);
         {
@@ -102,9 +104,9 @@ void cCachedControlStyle::drawControl(ControlElement element, const QStyleOption
                 QProxyStyle::drawControl(element, &atOrigin, &lookPainter, widget);
             }
         }
-        if (kept.size() >= looksPerControl)
+        if (kept.size() >= (element == CE_PushButton ? looksPerButton : looksPerMeter))
             kept.pop_front();
-        wanted.pixels = pixels;
+        wanted.pixels = QPixmap::fromImage(pixels.copy());
         kept.push_back(std::move(wanted));
         look = std::prev(kept.end());
     }

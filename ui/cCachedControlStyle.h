@@ -11,8 +11,7 @@
 // The application's style, except that push buttons and progress bars are drawn once per look
 // and then copied from a pixmap. Laying out and shaping a button's caption costs far more than
 // copying its pixels, and at every deal's start and end the table's buttons go back and forth
-// between the same few looks (enabled, disabled, with the focus) and the shoe meter between the
-// same hundred values. A look is keyed by everything the style draws it from, so a cached look is
+// between the same few looks (enabled, disabled, with the focus). A look is keyed by everything the style draws it from, so a cached look is
 // what the style would draw (copied from a clear pixmap, an antialiased edge may round one step
 // differently).
 class cCachedControlStyle : public QProxyStyle {
@@ -28,8 +27,11 @@ public:
     void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
                      const QWidget* widget = nullptr) const override;
 
-    // How many looks a control keeps: enough for every value of a percentage meter.
-    static constexpr size_t looksPerControl = 128;
+    // How many looks a control keeps. A button goes back and forth between a few (enabled,
+    // disabled, with the focus, pressed); a meter's value moves on at every deal, so only its
+    // latest look is worth keeping, for the repaints that come without a new value.
+    static constexpr size_t looksPerButton = 8;
+    static constexpr size_t looksPerMeter = 1;
 
 private:
     struct Look {

@@ -9,6 +9,7 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPixmap>
+#include <QtMath>
 #include <QWidget>
 
 cTableBackdrop::cTableBackdrop(QWidget& window, cBackgroundLane& lane) : window(window), lane(lane)
@@ -25,6 +26,9 @@ cTableBackdrop::cTableBackdrop(QWidget& window, cBackgroundLane& lane) : window(
         lane.post(laneKind(which),
                   [which, ratio] { return QVariant::fromValue(cTablePictures::paint(which, ratio)); }, &window,
                   [this, which, ratio](const QVariant& picture) {
+                      // A felt come too late for the first frame is not wanted any more.
+                      if (which == cTablePictures::Felt && wholeFeltShown.count(ratio))
+                          return;
                       cTablePictures::keep(which, ratio, picture.value<QImage>());
                       keepForLaterRuns(which, ratio);
                       if (which == cTablePictures::PayTable && payTableRatio != this->window.devicePixelRatioF())
@@ -90,16 +94,34 @@ void cTableBackdrop::paint(QPaintEvent* event)
 {
     // The felt and the pay table as painted for the screen the window is on now.
     const qreal ratio = window.devicePixelRatioF();
-    if (!cTablePictures::has(cTablePictures::Felt, ratio) || ratio != payTableRatio)
+    const bool firstAtRatio = !wholeFeltShown.count(ratio);
+    if ((firstAtRatio && !cTablePictures::has(cTablePictures::Felt, ratio)) || ratio != payTableRatio)
         lane.deliverReady();
     if (ratio != payTableRatio)
         showPayTable();
+    QPainter painter(&window);
+    if (!firstAtRatio) {
+        // Once the whole felt is on the screen only changed pieces are painted, each afresh: the
+        // whole (1.4 MB at 100 %, 5.8 MB at 200 %) is not kept for them.
+        const QRect whole(QPoint(0, 0), cTablePictures::deviceSize(cTablePictures::Felt, ratio));
+        for (const QRect& part : event->region()) {
+            const QRect device = QRect(QPoint(qFloor(part.left() * ratio), qFloor(part.top() * ratio)),
+                                       QPoint(qCeil((part.right() + 1) * ratio) - 1,
+                                              qCeil((part.bottom() + 1) * ratio) - 1)) &
+                                 whole;
+            painter.setClipRect(part);
+            painter.fillRect(part, cWindowLook::windowGrey());
+            if (!device.isEmpty())
+                painter.drawImage(QPointF(device.left() / ratio, device.top() / ratio),
+                                  cTablePainter::feltPart(ratio, device));
+        }
+        return;
+    }
     // Painted here if neither the lane nor an earlier run has it: the lane's is called off.
     if (!takeFromEarlierRun(cTablePictures::Felt, ratio))
         lane.cancel(laneKind(cTablePictures::Felt));
     const QImage& background = cTablePictures::felt(ratio);
     keepForLaterRuns(cTablePictures::Felt, ratio);
-    QPainter painter(&window);
     // One rectangle of the changed region at a time. Clipped to a single rectangle the felt is
     // copied line by line; clipped to a region of several (a settlement changes places all over
     // the table) the raster engine blends it span by span and hands large areas to Qt's worker
@@ -109,4 +131,7 @@ void cTableBackdrop::paint(QPaintEvent* event)
         painter.fillRect(part, cWindowLook::windowGrey());
         painter.drawImage(0, 0, background);
     }
+    // The first paint at a ratio covers all the window shows of the felt.
+    wholeFeltShown.insert(ratio);
+    cTablePictures::forget(cTablePictures::Felt, ratio);
 }

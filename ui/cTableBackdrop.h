@@ -13,8 +13,9 @@ class cBackgroundLane;
 
 // The felt and the pay table under the window's controls, as painted for the screen the window
 // is on. Both are painted on the window's background lane while the controls are built; the
-// first frame takes them if they are ready and paints its own if not. A move to a screen of
-// another scale paints them afresh for it.
+// first frame takes them if they are ready and paints its own if not. Once the whole felt is on
+// the screen it is let go, and what changes later is painted piece by piece. A move to a screen
+// of another scale paints them afresh for it.
 class cTableBackdrop {
 public:
     // Starts painting both for `window`'s present scale on `lane`.
@@ -41,4 +42,5 @@ private:
     QLabel* payTable = nullptr;
     qreal payTableRatio = 0; // the device pixel ratio the pay table was painted at
     std::set<std::pair<int, qreal>> kept; // the pictures kept for later runs, or taken from one
+    std::set<qreal> wholeFeltShown; // the ratios the whole felt has been painted at
 };

@@ -50,8 +50,9 @@ void caption(QPainter& p, const QString& text, int x0, int y0, int x1, int y1)
 
 // The product name in large thin letters: the glyphs' outline filled and then worn down by a
 // band about 1.2 window pixels wide along it, which gives strokes far finer than the regular
-// face. Drawn onto a layer of its own at the device resolution, then laid over the felt.
-void title(QPainter& felt, qreal ratio, const QString& text, int x0, int y0, int x1, int y1)
+// face. Drawn onto a layer of its own at the device resolution, then laid over the felt, whose
+// device pixel `origin` is the painter's corner.
+void drawTitle(QPainter& felt, qreal ratio, QPoint origin, const QString& text, int x0, int y0, int x1, int y1)
 {
     constexpr double grow = 1.2;
     QFont f(QStringLiteral("Liberation Sans"));
@@ -75,7 +76,7 @@ void title(QPainter& felt, qreal ratio, const QString& text, int x0, int y0, int
     }
     felt.save();
     felt.resetTransform();
-    felt.drawImage(corner, layer);
+    felt.drawImage(corner - origin, layer);
     felt.restore();
 }
 
@@ -104,6 +105,7 @@ const Caption captions[] = {
     {QT_TRANSLATE_NOOP("cTablePainter", "BET:"), 399, 475, 417, 482},
 };
 const char titleText[] = "Tanvaro";
+const Caption title{titleText, 27, 15, 359, 49};
 const char* const payTableHeading = QT_TRANSLATE_NOOP("cTablePainter", "Bonus Hands");
 
 } // namespace
@@ -129,10 +131,17 @@ QStringList cTablePainter::payTableTexts()
 
 QImage cTablePainter::felt(qreal ratio)
 {
-    QImage image(qCeil(feltSize.width() * ratio), qCeil(feltSize.height() * ratio), QImage::Format_RGB32);
+    return feltPart(ratio, QRect(0, 0, qCeil(feltSize.width() * ratio), qCeil(feltSize.height() * ratio)));
+}
+
+QImage cTablePainter::feltPart(qreal ratio, const QRect& part)
+{
+    QImage image(part.size(), QImage::Format_RGB32);
 
     // Mottled felt: a coarse random field, smoothly interpolated, plus a fine grain. The coarse
     // field lies on window pixels and is the same at every ratio; the grain is per device pixel.
+    // Both are worked out per device pixel from its place alone, so a piece is the same pixels as
+    // that piece of the whole.
     std::mt19937 rng(20240607u);
     std::uniform_real_distribution<double> unit(-1.0, 1.0);
     constexpr int cell = 24;
@@ -152,34 +161,36 @@ QImage cTablePainter::felt(qreal ratio)
     // Smoothstep along each axis; the columns' weights are worked out once.
     const double step = 1.0 / (cell * ratio);
     auto smooth = [](double t) { return static_cast<float>(t * t * (3 - 2 * t)); };
-    const int width = image.width(), height = image.height();
+    const int left = part.left(), top = part.top(), width = part.width(), height = part.height();
     std::vector<float> weightX(width);
     std::vector<int> cellX(width);
-    for (int x = 0; x < width; ++x) {
-        const double fx = x * step;
-        cellX[x] = static_cast<int>(fx);
-        weightX[x] = smooth(fx - cellX[x]);
+    for (int i = 0; i < width; ++i) {
+        const double fx = (left + i) * step;
+        cellX[i] = static_cast<int>(fx);
+        weightX[i] = smooth(fx - cellX[i]);
     }
     std::vector<float> row(grid); // the coarse field at this row, on each grid column
-    for (int y = 0; y < height; ++y) {
+    for (int j = 0; j < height; ++j) {
+        const int y = top + j;
         const double fy = y * step;
         const int gy = static_cast<int>(fy);
         const float ty = smooth(fy - gy);
         for (int gx = 0; gx < grid; ++gx)
             row[gx] = static_cast<float>(coarse[gy * grid + gx] * (1 - ty) + coarse[(gy + 1) * grid + gx] * ty);
-        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
-        for (int x = 0; x < width; ++x) {
-            const int gx = cellX[x];
-            const float m = row[gx] + (row[gx + 1] - row[gx]) * weightX[x];
-            const float grain = grainAt(static_cast<quint32>(x), static_cast<quint32>(y));
+        auto* line = reinterpret_cast<QRgb*>(image.scanLine(j));
+        for (int i = 0; i < width; ++i) {
+            const int gx = cellX[i];
+            const float m = row[gx] + (row[gx + 1] - row[gx]) * weightX[i];
+            const float grain = grainAt(static_cast<quint32>(left + i), static_cast<quint32>(y));
             // Both stay well inside 0..255 (m and grain lie in -1..1); + 0.5 rounds them.
             const int g = static_cast<int>(74.5f + 7 * m + 3 * grain);
             const int r = static_cast<int>(7.5f + 3 * m + 1.5f * grain);
-            line[x] = qRgb(r, g, 0);
+            line[i] = qRgb(r, g, 0);
         }
     }
 
     QPainter p(&image);
+    p.translate(-part.topLeft());
     p.scale(ratio, ratio);
     constexpr int size = feltSize.width();
     // The black strip under the button row, with its two white rules.
@@ -191,10 +202,17 @@ QImage cTablePainter::felt(qreal ratio)
     outline(p, 31, 93, 370, 243);
     outline(p, 31, 305, 370, 455);
 
+    // Only the words that reach into the piece: laying out text is the costly part.
+    const QRectF window(part.left() / ratio, part.top() / ratio, part.width() / ratio, part.height() / ratio);
+    auto reaches = [&window](int x0, int y0, int x1, int y1) {
+        return window.intersects(QRectF(x0 - 2, y0 - 2, x1 - x0 + 5, y1 - y0 + 5));
+    };
     p.setRenderHint(QPainter::Antialiasing);
     for (const Caption& c : captions)
-        caption(p, QCoreApplication::translate("cTablePainter", c.text), c.x0, c.y0, c.x1, c.y1);
-    title(p, ratio, QString::fromLatin1(titleText), 27, 15, 359, 49);
+        if (reaches(c.x0, c.y0, c.x1, c.y1))
+            caption(p, QCoreApplication::translate("cTablePainter", c.text), c.x0, c.y0, c.x1, c.y1);
+    if (reaches(title.x0, title.y0, title.x1, title.y1))
+        drawTitle(p, ratio, part.topLeft(), QString::fromLatin1(titleText), title.x0, title.y0, title.x1, title.y1);
     p.end();
     image.setDevicePixelRatio(ratio);
     return image;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QImage>
+#include <QRect>
 #include <QSize>
 #include <QStringList>
 
@@ -14,6 +15,9 @@ public:
     static constexpr QSize payTableSize{179, 206};
 
     static QImage felt(qreal ratio);
+    // The device pixels `part` of the felt at `ratio`: the same pixels as that piece of the whole,
+    // for painting only what has changed without keeping the whole.
+    static QImage feltPart(qreal ratio, const QRect& part);
     static QImage payTable(qreal ratio);
     // The texts each picture shows, in the player's language: with the ratio, all a picture
     // depends on besides the program itself.

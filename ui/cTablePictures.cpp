@@ -95,3 +95,8 @@ void cTablePictures::keep(Picture which, qreal ratio, const QImage& image)
     if (!image.isNull())
         kept(which).emplace(ratio, image);
 }
+
+void cTablePictures::forget(Picture which, qreal ratio)
+{
+    kept(which).erase(ratio);
+}

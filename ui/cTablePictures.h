@@ -5,9 +5,10 @@
 
 // The felt and the pay table for each device pixel ratio the window has been shown at: painted
 // (cTablePainter) the first time a ratio is asked for, unless one painted elsewhere (on the
-// window's background lane) has been kept first, then kept for the program's life, so a window
-// moved back to a screen it has been on finds its pictures ready. For the user-interface thread
-// only; paint() alone may run on any thread.
+// window's background lane) has been kept first, then kept until let go: the pay table for the
+// program's life, so a window moved back to a screen it has been on finds it ready; the felt only
+// until the window has shown it whole. For the user-interface thread only; paint() alone may run
+// on any thread.
 class cTablePictures {
 public:
     enum Picture { Felt, PayTable };
@@ -19,6 +20,8 @@ public:
     static bool has(Picture which, qreal ratio);
     // Keeps a picture painted for `ratio` elsewhere, unless one is kept already.
     static void keep(Picture which, qreal ratio, const QImage& image);
+    // Lets a kept picture go; asked for again, it is painted afresh.
+    static void forget(Picture which, qreal ratio);
     // Paints one afresh, keeping nothing.
     static QImage paint(Picture which, qreal ratio);
 

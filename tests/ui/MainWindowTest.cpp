@@ -194,10 +194,13 @@ TEST_F(MainWindowTest, TheFirstFrameShowsTheFeltAndIsAnnouncedOnceWhenItIsOut)
     EXPECT_EQ(shown.count(), 0) << "announced before the window was shown";
     w.show();
     ASSERT_TRUE(shown.wait(5000));
-    // The felt as painted, where no control covers it (between the title and the dealer's frame).
-    const QImage felt = cTablePictures::felt(1);
+    // Once shown whole the felt is let go: later changes are painted piece by piece.
+    EXPECT_FALSE(cTablePictures::has(cTablePictures::Felt, 1));
+    // The felt as painted, where no control covers it (between the title and the dealer's frame,
+    // a caption, a stroke of the title), the window now painted piece by piece.
     const QImage drawn = w.grab().toImage();
-    for (QPoint p : {QPoint(5, 5), QPoint(400, 60), QPoint(20, 270)})
+    const QImage felt = cTablePictures::felt(1);
+    for (QPoint p : {QPoint(5, 5), QPoint(400, 60), QPoint(20, 270), QPoint(35, 75), QPoint(44, 30)})
         EXPECT_EQ(drawn.pixel(p), felt.pixel(p)) << p.x() << "," << p.y();
     w.repaint();
     QCoreApplication::processEvents();

@@ -3,6 +3,7 @@
 
 #include "EdgeMeasure.h"
 #include "UiTestSupport.h"
+#include "ui/cTablePainter.h"
 #include "ui/cTablePictures.h"
 
 #include <gtest/gtest.h>
@@ -83,5 +84,35 @@ TEST(TablePictures, AtAFractionalScaleArePaintedAtThatResolutionNotResampled)
                     a.name, painted.meanSoftPixels, painted.count, fromPlain.meanSoftPixels, fromPlain.count);
         EXPECT_GT(painted.count, 20) << a.name;
         EXPECT_LT(painted.meanSoftPixels, fromPlain.meanSoftPixels - 0.3) << a.name;
+    }
+}
+
+// The window paints later changes piece by piece rather than keeping the whole felt: each piece
+// must be the very pixels of the whole, at every scale, wherever it falls (through a caption, the
+// title, the rules under the buttons, the picture's edge), or seams would show.
+TEST(TablePictures, AFeltPieceIsThatPieceOfTheWholeAtEveryScale)
+{
+    ensureApplication();
+    const QRect windowParts[] = {
+        {0, 0, 600, 600},    // all of it
+        {29, 70, 62, 13},    // "DEALER HAS"
+        {40, 20, 37, 20},    // part of the title
+        {454, 136, 50, 13},  // "BALANCE:"
+        {400, 550, 31, 12},  // the rules over the black strip
+        {31, 93, 71, 96},    // a card's place on the dealer's outline
+        {597, 597, 3, 3},    // the last corner
+        {101, 333, 1, 1},    // a single pixel
+    };
+    for (qreal ratio : {1.0, 1.25, 1.5, 1.75, 2.0}) {
+        const QImage whole = cTablePainter::felt(ratio);
+        for (const QRect& window : windowParts) {
+            const QRect part = deviceRect(window, ratio) & whole.rect();
+            const QImage piece = cTablePainter::feltPart(ratio, part);
+            ASSERT_EQ(piece.size(), part.size());
+            EXPECT_EQ(piece.devicePixelRatio(), ratio);
+            EXPECT_TRUE(piece == whole.copy(part).convertToFormat(piece.format()))
+                << "ratio " << ratio << ", window pixels " << window.x() << "," << window.y() << " "
+                << window.width() << "x" << window.height();
+        }
     }
 }
