@@ -93,8 +93,21 @@ std::vector<int> fanLefts(size_t count, const std::array<int, TableControls::car
 
 cControlsFollower::cControlsFollower(MainWindow& window, cPictureShelf& pictures) : w(window), pictures(pictures) {}
 
+void cControlsFollower::hidePlace(QLabel* label)
+{
+    // A hidden place lets its pixels go (a card's are 50 kB at the plain scale, and most of a
+    // row's places are hidden at most times); they are made again when it shows.
+    label->hide();
+    if (shownPictures.erase(label))
+        label->setPixmap(QPixmap());
+}
+
 void cControlsFollower::applyPlace(QLabel* label, const PicturePlace& place)
 {
+    if (!place.visible) {
+        hidePlace(label);
+        return;
+    }
     const int key = (static_cast<int>(place.picture.role) << 8) | (place.picture.deckValue & 0xff);
     const auto [shown, first] = shownPictures.try_emplace(label, key);
     if (first || shown->second != key) {
@@ -102,7 +115,7 @@ void cControlsFollower::applyPlace(QLabel* label, const PicturePlace& place)
         label->setAccessibleName(cPictureShelf::describe(place.picture));
         shown->second = key;
     }
-    label->setVisible(place.visible);
+    label->show();
 }
 
 void cControlsFollower::applyCardRow(QWidget* frame, std::vector<QLabel*>& labels,
@@ -127,7 +140,7 @@ void cControlsFollower::applyCardRow(QWidget* frame, std::vector<QLabel*>& label
             labels[i]->move(lefts[i], cardTop);
             applyPlace(labels[i], places[i]);
         } else {
-            labels[i]->hide();
+            hidePlace(labels[i]);
         }
     }
 }
@@ -166,7 +179,7 @@ void cControlsFollower::applySplitFrame(const TableControls& c, int f)
             extraLabels[k]->move(leftOf(TableControls::smallPlaces + k), smallTop);
             applyPlace(extraLabels[k], extras[k]);
         } else {
-            extraLabels[k]->hide();
+            hidePlace(extraLabels[k]);
         }
     }
     applyCaption(w.splitTotal[f], c.splitTotal[f]);

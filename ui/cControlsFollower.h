@@ -29,6 +29,7 @@ public:
 
 private:
     void applyPlace(QLabel* label, const PicturePlace& place);
+    void hidePlace(QLabel* label);
     void applyCardRow(QWidget* frame, std::vector<QLabel*>& labels, const std::vector<PicturePlace>& places,
                       const char* name, const std::array<int, TableControls::cardPlaces>& designLefts,
                       QLabel* resultPicture);
@@ -39,7 +40,7 @@ private:
 
     MainWindow& w;
     cPictureShelf& pictures;
-    // The picture each place shows, as applyPlace keys it.
+    // The picture each shown place shows, as applyPlace keys it; a hidden place has none.
     std::unordered_map<const QLabel*, int> shownPictures;
     uint32_t focusRequestsSeen = 0;
 };

@@ -8,7 +8,9 @@
 #include <malloc.h>
 #endif
 
+#include <algorithm>
 #include <utility>
+#include <vector>
 
 QImage cPictureLoader::readyForDisplay(QImage image)
 {
@@ -55,6 +57,7 @@ QPixmap cPictureLoader::pixmapOf(const QImage& picture)
 cPictureLoader::Decoded cPictureLoader::decode(const QStringList& paths, int scale, const std::atomic<bool>* cancelled)
 {
     Decoded decoded;
+    std::vector<QList<QRgb>> tables;
     decoded.images.assign(paths.size(), QImage());
     decoded.reasons.assign(paths.size(), QString());
     for (int i = 0; i < paths.size(); ++i) {
@@ -67,6 +70,16 @@ cPictureLoader::Decoded cPictureLoader::decode(const QStringList& paths, int sca
         if (image.isNull())
             break;
         decoded.images[i] = compact(std::move(image));
+        // Pictures made by the same hand share their colours: one table is kept for all of
+        // them (120 pictures have 29 tables between them).
+        if (decoded.images[i].format() == QImage::Format_Indexed8) {
+            const QList<QRgb> table = decoded.images[i].colorTable();
+            const auto same = std::find(tables.begin(), tables.end(), table);
+            if (same == tables.end())
+                tables.push_back(table);
+            else
+                decoded.images[i].setColorTable(*same);
+        }
     }
 #ifdef __GLIBC__
     // The display-form copies freed above stay in the decoding thread's allocation arena,
