@@ -11,6 +11,8 @@
 cSpokenTable::cSpokenTable(QWidget& window) : QObject(&window), window(window), speech(new cAnnouncer(&window))
 {
     window.installEventFilter(this);
+    speakAnyway.setSingleShot(true);
+    connect(&speakAnyway, &QTimer::timeout, this, &cSpokenTable::speakPending);
 }
 
 void cSpokenTable::tell(cTableNarrator::Action action, const cDealEngine& deal)
@@ -30,7 +32,8 @@ void cSpokenTable::speak(const QString& text)
     if (std::exchange(dialogShown, false) || !window.isActiveWindow()) {
         pendingSpeech = text;
         // Should the window not be told it is active again (no window manager), say it anyway.
-        QTimer::singleShot(500, this, &cSpokenTable::speakPending);
+        if (!speakAnyway.isActive())
+            speakAnyway.start(500);
         return;
     }
     pendingSpeech.clear();

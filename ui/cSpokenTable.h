@@ -4,6 +4,7 @@
 
 #include <QObject>
 #include <QString>
+#include <QTimer>
 
 class QWidget;
 class cAnnouncer;
@@ -40,4 +41,5 @@ private:
     cAnnouncer* speech;
     bool dialogShown = false;
     QString pendingSpeech; // waits for the table to be the active window again
+    QTimer speakAnyway;    // one for whatever waits, not one per sentence
 };
