@@ -8,6 +8,7 @@
 #include <QStyleOptionProgressBar>
 
 #include <algorithm>
+#include <cstring>
 
 cCachedControlStyle::cCachedControlStyle(QStyle* base) : QProxyStyle(base) {}
 
@@ -39,7 +40,7 @@ bool cCachedControlStyle::describe(ControlElement element, const QStyleOption* o
         return false;
     look = Look{element, option->rect.size(), int(option->state), option->direction,
                 option->palette.cacheKey(), painter->font(), painter->device()->devicePixelRatio(),
-                0, {}, 0, 0, 0, 0, {}};
+                0, {}, 0, 0, 0, 0, {}, {}, 0};
     if (element == CE_PushButton) {
         const auto* button = qstyleoption_cast<const QStyleOptionButton*>(option);
         if (!button || !button->icon.isNull())
@@ -65,6 +66,33 @@ bool cCachedControlStyle::describe(ControlElement element, const QStyleOption* o
     return false;
 }
 
+QImage cCachedControlStyle::drawLook(ControlElement element, const QStyleOption* option, QPainter* painter,
+                                     const QWidget* widget, const Look& look, int progress) const
+{
+    // Painted on an image of its own: kept looks are copies of it, without its paint engine.
+    QImage pixels((QSizeF(look.size) * look.ratio).toSize(), QImage::Format_ARGB32_Premultiplied);
+    pixels.setDevicePixelRatio(look.ratio);
+    pixels.fill(Qt::transparent);
+    // The painter starts out as the widget's own did: its font, pen, brush and hints.
+    QPainter lookPainter(&pixels);
+    lookPainter.setFont(painter->font());
+    lookPainter.setPen(painter->pen());
+    lookPainter.setBrush(painter->brush());
+    lookPainter.setLayoutDirection(painter->layoutDirection());
+    lookPainter.setRenderHints(painter->renderHints());
+    if (element == CE_PushButton) {
+        QStyleOptionButton atOrigin(*qstyleoption_cast<const QStyleOptionButton*>(option));
+        atOrigin.rect.moveTopLeft({0, 0});
+        QProxyStyle::drawControl(element, &atOrigin, &lookPainter, widget);
+    } else {
+        QStyleOptionProgressBar atOrigin(*qstyleoption_cast<const QStyleOptionProgressBar*>(option));
+        atOrigin.rect.moveTopLeft({0, 0});
+        atOrigin.progress = progress;
+        QProxyStyle::drawControl(element, &atOrigin, &lookPainter, widget);
+    }
+    return pixels;
+}
+
 void cCachedControlStyle::drawControl(ControlElement element, const QStyleOption* option,
                                       QPainter* painter, const QWidget* widget) const
 {
@@ -76,39 +104,73 @@ void cCachedControlStyle::drawControl(ControlElement element, const QStyleOption
     auto found = looks.find(widget);
     if (found == looks.end()) {
         found = looks.insert(widget, {});
-        connect(widget, &QObject::destroyed, this, [this, widget] { looks.remove(widget); });
+        connect(widget, &QObject::destroyed, this, [this, widget] {
+            looks.remove(widget);
+            meterEnds.remove(widget);
+        });
     }
     std::deque<Look>& kept = found.value();
     auto look = std::find_if(kept.begin(), kept.end(), [&](const Look& l) { return l.sameLook(wanted); });
-    if (look == kept.end()) {
-        // Painted on an image and kept as a copy: a painted image keeps its paint engine (about
-        // 2 kB) for as long as it lives.
-        QImage pixels((QSizeF(wanted.size) * wanted.ratio).toSize(), QImage::Format_ARGB32_Premultiplied);
-        pixels.setDevicePixelRatio(wanted.ratio);
-        pixels.fill(Qt::transparent);
-        {
-            // The painter starts out as the widget's own did: its font, pen, brush and hints.
-            QPainter lookPainter(&pixels);
-            lookPainter.setFont(painter->font());
-            lookPainter.setPen(painter->pen());
-            lookPainter.setBrush(painter->brush());
-            lookPainter.setLayoutDirection(painter->layoutDirection());
-            lookPainter.setRenderHints(painter->renderHints());
-            if (element == CE_PushButton) {
-                QStyleOptionButton atOrigin(*qstyleoption_cast<const QStyleOptionButton*>(option));
-                atOrigin.rect.moveTopLeft({0, 0});
-                QProxyStyle::drawControl(element, &atOrigin, &lookPainter, widget);
-            } else {
-                QStyleOptionProgressBar atOrigin(*qstyleoption_cast<const QStyleOptionProgressBar*>(option));
-                atOrigin.rect.moveTopLeft({0, 0});
-                QProxyStyle::drawControl(element, &atOrigin, &lookPainter, widget);
-            }
+    if (element == CE_PushButton) {
+        if (look == kept.end()) {
+            if (kept.size() >= looksPerButton)
+                kept.pop_front();
+            wanted.pixels = QPixmap::fromImage(drawLook(element, option, painter, widget, wanted, 0).copy());
+            kept.push_back(std::move(wanted));
+            look = std::prev(kept.end());
         }
-        if (kept.size() >= (element == CE_PushButton ? looksPerButton : looksPerMeter))
+        painter->drawPixmap(option->rect.topLeft(), look->pixels);
+        return;
+    }
+
+    // A meter: its looks at the least and the greatest value, and of every other value only the
+    // columns that differ from both, about where the bar ends (a few columns of the 153).
+    MeterEnds& ends = meterEnds[widget];
+    Look empty = wanted, full = wanted;
+    empty.progress = wanted.minimum;
+    full.progress = wanted.maximum;
+    if (!ends.empty.sameLook(empty)) {
+        kept.clear();
+        look = kept.end();
+        ends.empty = empty;
+        ends.emptyPixels = drawLook(element, option, painter, widget, empty, empty.progress).copy();
+        ends.fullPixels = drawLook(element, option, painter, widget, full, full.progress).copy();
+    }
+    if (look == kept.end()) {
+        const QImage drawn = drawLook(element, option, painter, widget, wanted, wanted.progress);
+        // The columns equal to the full bar's from the left, and those equal to the empty bar's
+        // to the right; what lies between is kept.
+        const int width = drawn.width(), height = drawn.height();
+        auto sameColumn = [&](const QImage& other, int x) {
+            for (int y = 0; y < height; ++y)
+                if (drawn.pixel(x, y) != other.pixel(x, y))
+                    return false;
+            return true;
+        };
+        int left = 0;
+        while (left < width && sameColumn(ends.fullPixels, left))
+            ++left;
+        int right = width;
+        while (right > left && sameColumn(ends.emptyPixels, right - 1))
+            --right;
+        wanted.stripLeft = left;
+        wanted.picture = drawn.copy(left, 0, right - left, height);
+        if (kept.size() >= looksPerMeter)
             kept.pop_front();
-        wanted.pixels = QPixmap::fromImage(pixels.copy());
         kept.push_back(std::move(wanted));
         look = std::prev(kept.end());
     }
-    painter->drawPixmap(option->rect.topLeft(), look->pixels);
+    // Put together a line at a time: the full bar, the kept columns, the empty bar.
+    QImage shown(ends.emptyPixels.size(), ends.emptyPixels.format());
+    const int left = look->stripLeft, middle = look->picture.width(), bytes = 4;
+    for (int y = 0; y < shown.height(); ++y) {
+        uchar* line = shown.scanLine(y);
+        std::memcpy(line, ends.fullPixels.constScanLine(y), size_t(left) * bytes);
+        if (middle > 0)
+            std::memcpy(line + left * bytes, look->picture.constScanLine(y), size_t(middle) * bytes);
+        std::memcpy(line + (left + middle) * bytes, ends.emptyPixels.constScanLine(y) + (left + middle) * bytes,
+                    size_t(shown.width() - left - middle) * bytes);
+    }
+    shown.setDevicePixelRatio(wanted.ratio);
+    painter->drawImage(option->rect.topLeft(), shown);
 }

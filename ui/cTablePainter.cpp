@@ -11,6 +11,7 @@
 #include <QPainterPath>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <random>
 #include <vector>
@@ -91,6 +92,34 @@ void outline(QPainter& p, int x0, int y0, int x1, int y1)
 }
 
 // The felt's captions, each filling its box (inclusive window pixels).
+// The felt's fine grain: a tile of 64 by 64 device pixels from a small hash of each, laid over
+// the felt again and again (at a few levels of green the repeat does not show). Kept as the two
+// channels' bases, so that a pixel costs two loads rather than the hash: the window paints
+// pieces of the felt again at every deal.
+constexpr unsigned grainSize = 64;
+struct GrainLine {
+    float green[grainSize];
+    float red[grainSize];
+};
+const std::array<GrainLine, grainSize>& grainTile()
+{
+    static const std::array<GrainLine, grainSize> tile = [] {
+        std::array<GrainLine, grainSize> lines{};
+        for (quint32 y = 0; y < grainSize; ++y)
+            for (quint32 x = 0; x < grainSize; ++x) {
+                quint32 h = x * 0x9e3779b1u ^ (y + 0x7f4a7c15u) * 0x85ebca77u;
+                h ^= h >> 15;
+                h *= 0x2c1b3c6du;
+                h ^= h >> 12;
+                const float grain = static_cast<float>(h & 0xffffu) * (2.0f / 65535.0f) - 1.0f;
+                lines[y].green[x] = 74.5f + 3 * grain;
+                lines[y].red[x] = 7.5f + 1.5f * grain;
+            }
+        return lines;
+    }();
+    return tile;
+}
+
 struct Caption {
     const char* text;
     int x0, y0, x1, y1;
@@ -142,78 +171,117 @@ QImage cTablePainter::feltPart(qreal ratio, const QRect& part)
     // field lies on window pixels and is the same at every ratio; the grain is per device pixel.
     // Both are worked out per device pixel from its place alone, so a piece is the same pixels as
     // that piece of the whole.
-    std::mt19937 rng(20240607u);
-    std::uniform_real_distribution<double> unit(-1.0, 1.0);
     constexpr int cell = 24;
     constexpr int grid = feltSize.width() / cell + 2;
-    std::vector<double> coarse(grid * grid);
-    for (double& v : coarse)
-        v = unit(rng);
-    // The grain from a small hash of the device pixel: cheaper than a generator's draw, and the
-    // same wherever the painting starts.
-    auto grainAt = [](quint32 x, quint32 y) {
-        quint32 h = x * 0x9e3779b1u ^ (y + 0x7f4a7c15u) * 0x85ebca77u;
-        h ^= h >> 15;
-        h *= 0x2c1b3c6du;
-        h ^= h >> 12;
-        return static_cast<float>(h & 0xffffu) * (2.0f / 65535.0f) - 1.0f;
-    };
-    // Smoothstep along each axis; the columns' weights are worked out once.
+    static const std::vector<float> coarse = [] {
+        std::mt19937 rng(20240607u);
+        std::uniform_real_distribution<double> unit(-1.0, 1.0);
+        std::vector<float> field(grid * grid);
+        for (float& v : field)
+            v = static_cast<float>(unit(rng));
+        return field;
+    }();
+    // Smoothstep along each axis; the columns' weights are worked out once. Each pass below is a
+    // plain loop over a line, which the compiler turns into vector instructions: the window
+    // paints pieces of the felt again at every deal.
     const double step = 1.0 / (cell * ratio);
     auto smooth = [](double t) { return static_cast<float>(t * t * (3 - 2 * t)); };
     const int left = part.left(), top = part.top(), width = part.width(), height = part.height();
-    std::vector<float> weightX(width);
-    std::vector<int> cellX(width);
+    // Scratch lines kept from piece to piece, per thread (the lane paints the whole felt).
+    thread_local std::vector<float> weightX, field, row;
+    thread_local std::vector<int> cellStart; // the first column of each grid cell the piece reaches, and its end
+    weightX.resize(width);
+    field.resize(width);
+    row.resize(grid); // the coarse field at this row, on each grid column
+    cellStart.clear();
+    int firstCell = 0;
     for (int i = 0; i < width; ++i) {
         const double fx = (left + i) * step;
-        cellX[i] = static_cast<int>(fx);
-        weightX[i] = smooth(fx - cellX[i]);
+        const int gx = static_cast<int>(fx);
+        weightX[i] = smooth(fx - gx);
+        if (i == 0)
+            firstCell = gx;
+        while (firstCell + static_cast<int>(cellStart.size()) <= gx)
+            cellStart.push_back(i);
     }
-    std::vector<float> row(grid); // the coarse field at this row, on each grid column
-    for (int j = 0; j < height; ++j) {
+    cellStart.push_back(width);
+    // The rows the black strip under the buttons covers whole need no mottle: the buttons stand
+    // there, and their pieces are painted again whenever one changes.
+    const int stripTop = qCeil(556 * ratio) + 1;
+    for (int j = std::max(0, stripTop - top); j < height; ++j)
+        std::fill_n(reinterpret_cast<QRgb*>(image.scanLine(j)), width, qRgb(0, 0, 0));
+    for (int j = 0; j < height && top + j < stripTop; ++j) {
         const int y = top + j;
         const double fy = y * step;
         const int gy = static_cast<int>(fy);
         const float ty = smooth(fy - gy);
         for (int gx = 0; gx < grid; ++gx)
-            row[gx] = static_cast<float>(coarse[gy * grid + gx] * (1 - ty) + coarse[(gy + 1) * grid + gx] * ty);
+            row[gx] = coarse[gy * grid + gx] * (1 - ty) + coarse[(gy + 1) * grid + gx] * ty;
+        for (size_t c = 0; c + 1 < cellStart.size(); ++c) {
+            const int gx = firstCell + static_cast<int>(c);
+            const float a = row[gx], d = row[gx + 1] - row[gx];
+            for (int i = cellStart[c]; i < cellStart[c + 1]; ++i)
+                field[i] = a + d * weightX[i];
+        }
+        // The grain: a tile of device pixels, repeated; each line of it is laid along the row.
+        const GrainLine& grainLine = grainTile()[static_cast<unsigned>(y) % grainSize];
         auto* line = reinterpret_cast<QRgb*>(image.scanLine(j));
-        for (int i = 0; i < width; ++i) {
-            const int gx = cellX[i];
-            const float m = row[gx] + (row[gx + 1] - row[gx]) * weightX[i];
-            const float grain = grainAt(static_cast<quint32>(left + i), static_cast<quint32>(y));
-            // Both stay well inside 0..255 (m and grain lie in -1..1); + 0.5 rounds them.
-            const int g = static_cast<int>(74.5f + 7 * m + 3 * grain);
-            const int r = static_cast<int>(7.5f + 3 * m + 1.5f * grain);
-            line[i] = qRgb(r, g, 0);
+        // A run of the row at a time over one repeat of the tile's line.
+        for (int start = 0; start < width;) {
+            const int from = static_cast<int>(static_cast<unsigned>(left + start) % grainSize);
+            const int run = std::min(width - start, static_cast<int>(grainSize) - from);
+            const float* green = grainLine.green + from;
+            const float* red = grainLine.red + from;
+            const float* m = field.data() + start;
+            QRgb* out = line + start;
+            for (int i = 0; i < run; ++i) {
+                // Both stay well inside 0..255 (m and the grain lie in -1..1); + 0.5 rounds them.
+                const int g = static_cast<int>(green[i] + 7 * m[i]);
+                const int r = static_cast<int>(red[i] + 3 * m[i]);
+                out[i] = 0xff000000u | static_cast<quint32>(r) << 16 | static_cast<quint32>(g) << 8;
+            }
+            start += run;
         }
     }
 
-    QPainter p(&image);
-    p.translate(-part.topLeft());
-    p.scale(ratio, ratio);
+    // What lies over the mottle, each drawn only where it reaches into the piece, and a piece
+    // that none reaches (most under the cards) needs no painter at all.
     constexpr int size = feltSize.width();
-    // The black strip under the button row, with its two white rules.
-    p.fillRect(0, 556, size, size - 556, Qt::black);
-    p.fillRect(0, 556, size, 1, kWhite);
-    p.fillRect(0, 558, size, 1, kWhite);
-
-    // The 1-pixel outlines of the two card areas.
-    outline(p, 31, 93, 370, 243);
-    outline(p, 31, 305, 370, 455);
-
-    // Only the words that reach into the piece: laying out text is the costly part.
     const QRectF window(part.left() / ratio, part.top() / ratio, part.width() / ratio, part.height() / ratio);
     auto reaches = [&window](int x0, int y0, int x1, int y1) {
         return window.intersects(QRectF(x0 - 2, y0 - 2, x1 - x0 + 5, y1 - y0 + 5));
     };
-    p.setRenderHint(QPainter::Antialiasing);
-    for (const Caption& c : captions)
-        if (reaches(c.x0, c.y0, c.x1, c.y1))
-            caption(p, QCoreApplication::translate("cTablePainter", c.text), c.x0, c.y0, c.x1, c.y1);
-    if (reaches(title.x0, title.y0, title.x1, title.y1))
-        drawTitle(p, ratio, part.topLeft(), QString::fromLatin1(titleText), title.x0, title.y0, title.x1, title.y1);
-    p.end();
+    auto outlineReaches = [&reaches](int x0, int y0, int x1, int y1) {
+        return reaches(x0, y0, x1, y0) || reaches(x0, y1, x1, y1) || reaches(x0, y0, x0, y1) || reaches(x1, y0, x1, y1);
+    };
+    const bool strip = reaches(0, 556, size - 1, size - 1);
+    const bool dealerOutline = outlineReaches(31, 93, 370, 243), playerOutline = outlineReaches(31, 305, 370, 455);
+    const bool titleShows = reaches(title.x0, title.y0, title.x1, title.y1);
+    const bool anyCaption = std::any_of(std::begin(captions), std::end(captions),
+                                        [&](const Caption& c) { return reaches(c.x0, c.y0, c.x1, c.y1); });
+    if (strip || dealerOutline || playerOutline || titleShows || anyCaption) {
+        QPainter p(&image);
+        p.translate(-part.topLeft());
+        p.scale(ratio, ratio);
+        // The black strip under the button row, with its two white rules.
+        if (strip) {
+            p.fillRect(0, 556, size, size - 556, Qt::black);
+            p.fillRect(0, 556, size, 1, kWhite);
+            p.fillRect(0, 558, size, 1, kWhite);
+        }
+        // The 1-pixel outlines of the two card areas.
+        if (dealerOutline)
+            outline(p, 31, 93, 370, 243);
+        if (playerOutline)
+            outline(p, 31, 305, 370, 455);
+        // Laying out text is the costly part.
+        p.setRenderHint(QPainter::Antialiasing);
+        for (const Caption& c : captions)
+            if (reaches(c.x0, c.y0, c.x1, c.y1))
+                caption(p, QCoreApplication::translate("cTablePainter", c.text), c.x0, c.y0, c.x1, c.y1);
+        if (titleShows)
+            drawTitle(p, ratio, part.topLeft(), QString::fromLatin1(titleText), title.x0, title.y0, title.x1, title.y1);
+    }
     image.setDevicePixelRatio(ratio);
     return image;
 }
