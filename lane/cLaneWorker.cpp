@@ -1,5 +1,9 @@
 #include "cLaneWorker.h"
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include <algorithm>
 #include <utility>
 
@@ -83,12 +87,25 @@ void cLaneWorker::run(int niceness)
         }
         // What the work holds is let go here, on the thread it was made for.
         work = nullptr;
+        bool idle;
         {
             std::lock_guard lock(mutex);
             running->result = std::move(result);
             finished.push_back(std::move(running));
             running.reset();
+            idle = waiting.empty();
         }
         resultWaiting();
+#ifdef __GLIBC__
+        // Out of work: now and then the allocator's free pages go back to the system (a walk of
+        // every arena, so not after every request). The record's writes and the ratings free
+        // more than they keep, and the pages would stay resident, about 0.2 MB over a session.
+        if (idle && ++idleSinceTrim >= trimEvery) {
+            idleSinceTrim = 0;
+            malloc_trim(0);
+        }
+#else
+        (void)idle;
+#endif
     }
 }

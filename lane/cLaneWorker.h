@@ -41,4 +41,7 @@ private:
     std::deque<Request> waiting, finished;
     Request running;
     bool stopped = false;
+    // The lane's own: how many times it has run out of work since it last trimmed the heap.
+    static constexpr int trimEvery = 16;
+    int idleSinceTrim = 0;
 };
