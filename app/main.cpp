@@ -65,7 +65,6 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Tanvaro"));
     QApplication::setDesktopFileName(QStringLiteral(TANVARO_APP_ID));
-    QApplication::setWindowIcon(cAssetLocator::windowIcon());
     if (QStyle* style = QStyleFactory::create(QStringLiteral("Fusion")))
         QApplication::setStyle(style);
 

@@ -73,9 +73,6 @@ MainWindow::MainWindow(ISettingsStore& store, ISoundRequests& sound, RandomSourc
     setWindowTitle(QStringLiteral("Tanvaro"));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
-    // The program's icon when the program set one (every window shows it), else its own.
-    if (QGuiApplication::windowIcon().isNull())
-        setWindowIcon(cAssetLocator::windowIcon());
     setFont(cWindowLook::defaultFont());
     setAttribute(Qt::WA_OpaquePaintEvent);
     resize(599, 600);
@@ -403,6 +400,10 @@ void MainWindow::paintEvent(QPaintEvent* event)
         // starts what it held back (firstFrameShown).
         QTimer::singleShot(0, this, [this] {
             pictures->startLoading();
+            // The program's icon, which every window shows: read after the first frame, which
+            // does not show it.
+            if (QGuiApplication::windowIcon().isNull())
+                QGuiApplication::setWindowIcon(cAssetLocator::windowIcon());
             emit firstFrameShown();
         });
     }

@@ -124,41 +124,56 @@ void cCachedControlStyle::drawControl(ControlElement element, const QStyleOption
     }
 
     // A meter: its looks at the least and the greatest value, and of every other value only the
-    // columns that differ from both, about where the bar ends (a few columns of the 153).
+    // columns that differ from both, about where the bar ends (a few columns of the 153). The
+    // first look of a kind is kept whole, and the two ends are drawn only for the second: the
+    // window's first frame shows one value and draws one look.
     MeterEnds& ends = meterEnds[widget];
     Look empty = wanted, full = wanted;
     empty.progress = wanted.minimum;
     full.progress = wanted.maximum;
     if (!ends.empty.sameLook(empty)) {
+        // Another palette, state or size: the looks kept against the other ends are of no use.
         kept.clear();
         look = kept.end();
-        ends.empty = empty;
-        ends.emptyPixels = drawLook(element, option, painter, widget, empty, empty.progress).copy();
-        ends.fullPixels = drawLook(element, option, painter, widget, full, full.progress).copy();
+        ends = MeterEnds{empty, {}, {}};
     }
     if (look == kept.end()) {
         const QImage drawn = drawLook(element, option, painter, widget, wanted, wanted.progress);
-        // The columns equal to the full bar's from the left, and those equal to the empty bar's
-        // to the right; what lies between is kept.
-        const int width = drawn.width(), height = drawn.height();
-        auto sameColumn = [&](const QImage& other, int x) {
-            for (int y = 0; y < height; ++y)
-                if (drawn.pixel(x, y) != other.pixel(x, y))
-                    return false;
-            return true;
-        };
-        int left = 0;
-        while (left < width && sameColumn(ends.fullPixels, left))
-            ++left;
-        int right = width;
-        while (right > left && sameColumn(ends.emptyPixels, right - 1))
-            --right;
-        wanted.stripLeft = left;
-        wanted.picture = drawn.copy(left, 0, right - left, height);
+        if (kept.empty()) {
+            wanted.stripLeft = 0;
+            wanted.picture = drawn.copy();
+        } else {
+            if (ends.emptyPixels.isNull()) {
+                ends.emptyPixels = drawLook(element, option, painter, widget, empty, empty.progress).copy();
+                ends.fullPixels = drawLook(element, option, painter, widget, full, full.progress).copy();
+            }
+            // The columns equal to the full bar's from the left, and those equal to the empty
+            // bar's to the right; what lies between is kept.
+            const int width = drawn.width(), height = drawn.height();
+            auto sameColumn = [&](const QImage& other, int x) {
+                for (int y = 0; y < height; ++y)
+                    if (drawn.pixel(x, y) != other.pixel(x, y))
+                        return false;
+                return true;
+            };
+            int left = 0;
+            while (left < width && sameColumn(ends.fullPixels, left))
+                ++left;
+            int right = width;
+            while (right > left && sameColumn(ends.emptyPixels, right - 1))
+                --right;
+            wanted.stripLeft = left;
+            wanted.picture = drawn.copy(left, 0, right - left, height);
+        }
         if (kept.size() >= looksPerMeter)
             kept.pop_front();
         kept.push_back(std::move(wanted));
         look = std::prev(kept.end());
+    }
+    const QSize whole = (QSizeF(look->size) * look->ratio).toSize();
+    if (look->picture.size() == whole) {
+        painter->drawImage(option->rect.topLeft(), look->picture);
+        return;
     }
     // Put together a line at a time: the full bar, the kept columns, the empty bar.
     QImage shown(ends.emptyPixels.size(), ends.emptyPixels.format());
@@ -171,6 +186,6 @@ void cCachedControlStyle::drawControl(ControlElement element, const QStyleOption
         std::memcpy(line + (left + middle) * bytes, ends.emptyPixels.constScanLine(y) + (left + middle) * bytes,
                     size_t(shown.width() - left - middle) * bytes);
     }
-    shown.setDevicePixelRatio(wanted.ratio);
+    shown.setDevicePixelRatio(look->ratio);
     painter->drawImage(option->rect.topLeft(), shown);
 }

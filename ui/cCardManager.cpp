@@ -1,5 +1,11 @@
 #include "cCardManager.h"
 
+#include <cerrno>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include "cGifLayout.h"
 
 #include <QCoreApplication>
@@ -20,6 +26,35 @@ QString describeFailure(const QString& path, const QString& reason)
 }
 
 // The file read for `path` at `scale`: its "@2x" companion at scale 2 when there is one.
+// The whole of a small file in `into` (whose room is kept from file to file), by plain system
+// calls: for the 122 pictures checked before the window appears, a QFile's buffering and
+// bookkeeping cost more than the reading.
+bool readSmallFile(const QString& file, QByteArray& into)
+{
+    const QByteArray name = QFile::encodeName(file);
+    const int fd = ::open(name.constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    struct stat status {};
+    bool ok = ::fstat(fd, &status) == 0 && S_ISREG(status.st_mode) && status.st_size > 0 &&
+              status.st_size <= (1 << 24);
+    if (ok) {
+        into.resize(static_cast<qsizetype>(status.st_size));
+        qsizetype done = 0;
+        while (done < into.size()) {
+            const ssize_t got = ::read(fd, into.data() + done, static_cast<size_t>(into.size() - done));
+            if (got < 0 && errno == EINTR)
+                continue;
+            if (got <= 0)
+                break;
+            done += got;
+        }
+        ok = done == into.size();
+    }
+    ::close(fd);
+    return ok;
+}
+
 QString pictureFile(const QString& path, int scale)
 {
     if (scale == 2) {
@@ -96,12 +131,12 @@ bool cCardManager::makePixmaps(const QStringList& paths, std::vector<QImage>& im
 bool cCardManager::checkPictures(const QStringList& paths, QString* error, int* failedIndex)
 {
     const int scale = pictureScale();
+    QByteArray bytes;
     for (int i = 0; i < static_cast<int>(paths.size()); ++i) {
         const QString file = pictureFile(paths[i], scale);
         // A GIF's layout is walked block by block to its end, without decoding: over its bytes
         // here, and by the image reader for any other file (or a walk that failed).
-        QFile bytes(file);
-        if (bytes.open(QIODevice::ReadOnly) && cGifLayout::whole(bytes.readAll()))
+        if (readSmallFile(file, bytes) && cGifLayout::whole(bytes))
             continue;
         QImageReader reader(file);
         if (QFileInfo(file).isFile() && reader.canRead() && reader.size().isValid())

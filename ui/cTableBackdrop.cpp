@@ -12,6 +12,17 @@
 #include <QtMath>
 #include <QWidget>
 
+namespace {
+
+// The device pixels a rectangle of window pixels touches at `ratio`.
+QRect deviceRect(const QRect& part, qreal ratio)
+{
+    return QRect(QPoint(qFloor(part.left() * ratio), qFloor(part.top() * ratio)),
+                 QPoint(qCeil((part.right() + 1) * ratio) - 1, qCeil((part.bottom() + 1) * ratio) - 1));
+}
+
+} // namespace
+
 cTableBackdrop::cTableBackdrop(QWidget& window, cBackgroundLane& lane) : window(window), lane(lane)
 {
     // The felt first: the window needs it only at its first paint, by when the lane has usually
@@ -105,10 +116,7 @@ void cTableBackdrop::paint(QPaintEvent* event)
         // whole (1.4 MB at 100 %, 5.8 MB at 200 %) is not kept for them.
         const QRect whole(QPoint(0, 0), cTablePictures::deviceSize(cTablePictures::Felt, ratio));
         for (const QRect& part : event->region()) {
-            const QRect device = QRect(QPoint(qFloor(part.left() * ratio), qFloor(part.top() * ratio)),
-                                       QPoint(qCeil((part.right() + 1) * ratio) - 1,
-                                              qCeil((part.bottom() + 1) * ratio) - 1)) &
-                                 whole;
+            const QRect device = deviceRect(part, ratio) & whole;
             painter.setClipRect(part);
             painter.fillRect(part, cWindowLook::windowGrey());
             if (!device.isEmpty())
@@ -122,14 +130,18 @@ void cTableBackdrop::paint(QPaintEvent* event)
         lane.cancel(laneKind(cTablePictures::Felt));
     const QImage& background = cTablePictures::felt(ratio);
     keepForLaterRuns(cTablePictures::Felt, ratio);
-    // One rectangle of the changed region at a time. Clipped to a single rectangle the felt is
-    // copied line by line; clipped to a region of several (a settlement changes places all over
-    // the table) the raster engine blends it span by span and hands large areas to Qt's worker
-    // threads, waiting for them, which on two busy cores was the slowest part of a handler.
+    // Each rectangle of the changed region copied from its own part of the felt, unclipped: a
+    // clip of several rectangles sends the copy through span blending, which hands large areas to
+    // Qt's worker threads and waits for them, and clipping the whole felt to each rectangle in
+    // turn cost a millisecond of the first frame.
+    const QRect whole(QPoint(0, 0), background.size());
     for (const QRect& part : event->region()) {
-        painter.setClipRect(part);
-        painter.fillRect(part, cWindowLook::windowGrey());
-        painter.drawImage(0, 0, background);
+        const QRect device = deviceRect(part, ratio);
+        if (!whole.contains(device))
+            painter.fillRect(part, cWindowLook::windowGrey());
+        const QRect source = device & whole;
+        if (!source.isEmpty())
+            painter.drawImage(QRectF(source.topLeft() / ratio, source.size() / ratio), background, source);
     }
     // The first paint at a ratio covers all the window shows of the felt.
     wholeFeltShown.insert(ratio);

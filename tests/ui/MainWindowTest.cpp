@@ -167,7 +167,6 @@ TEST_F(MainWindowTest, FontsColoursAndStacking)
     ASSERT_TRUE(QTest::qWaitFor([&] { return !w.picBonus->pixmap().isNull(); }, 5000));
     EXPECT_EQ(w.picBonus->pixmap().size(), QSize(179, 206));
     EXPECT_EQ(w.picBonus->size(), QSize(179, 206));
-    EXPECT_FALSE(w.windowIcon().isNull());
     const QImage drawn = w.grab().toImage();
     EXPECT_NE(QColor(drawn.pixel(450, 60)), QColor(64, 64, 64)); // felt, not the bare window
 
@@ -194,6 +193,8 @@ TEST_F(MainWindowTest, TheFirstFrameShowsTheFeltAndIsAnnouncedOnceWhenItIsOut)
     EXPECT_EQ(shown.count(), 0) << "announced before the window was shown";
     w.show();
     ASSERT_TRUE(shown.wait(5000));
+    // The icon, read once the first frame is out.
+    EXPECT_FALSE(w.windowIcon().isNull());
     // Once shown whole the felt is let go: later changes are painted piece by piece.
     EXPECT_FALSE(cTablePictures::has(cTablePictures::Felt, 1));
     // The felt as painted, where no control covers it (between the title and the dealer's frame,
