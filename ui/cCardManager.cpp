@@ -25,7 +25,6 @@ QString describeFailure(const QString& path, const QString& reason)
     return QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(path), reason);
 }
 
-// The file read for `path` at `scale`: its "@2x" companion at scale 2 when there is one.
 // The whole of a small file in `into` (whose room is kept from file to file), by plain system
 // calls: for the 122 pictures checked before the window appears, a QFile's buffering and
 // bookkeeping cost more than the reading.
@@ -55,6 +54,7 @@ bool readSmallFile(const QString& file, QByteArray& into)
     return ok;
 }
 
+// The file read for `path` at `scale`: its "@2x" companion at scale 2 when there is one.
 QString pictureFile(const QString& path, int scale)
 {
     if (scale == 2) {
