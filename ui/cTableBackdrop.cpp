@@ -37,8 +37,8 @@ cTableBackdrop::cTableBackdrop(QWidget& window, cBackgroundLane& lane) : window(
         lane.post(laneKind(which),
                   [which, ratio] { return QVariant::fromValue(cTablePictures::paint(which, ratio)); }, &window,
                   [this, which, ratio](const QVariant& picture) {
-                      // A felt come too late for the first frame is not wanted any more.
-                      if (which == cTablePictures::Felt && wholeFeltShown.count(ratio))
+                      // A picture come too late (the window painted its own) is not wanted.
+                      if (which == cTablePictures::Felt ? wholeFeltShown.count(ratio) != 0 : payTableRatio == ratio)
                           return;
                       cTablePictures::keep(which, ratio, picture.value<QImage>());
                       keepForLaterRuns(which, ratio);
@@ -82,8 +82,12 @@ void cTableBackdrop::showPayTable()
     payTableRatio = window.devicePixelRatioF();
     // A screen of another scale: kept by an earlier run, perhaps.
     takeFromEarlierRun(cTablePictures::PayTable, payTableRatio);
-    QPixmap picture = QPixmap::fromImage(cTablePictures::payTable(payTableRatio));
+    QImage image = cTablePictures::payTable(payTableRatio);
     keepForLaterRuns(cTablePictures::PayTable, payTableRatio);
+    // The place's pixmap is then the one copy kept (the picture is painted or found again should
+    // the window come back to this scale).
+    cTablePictures::forget(cTablePictures::PayTable, payTableRatio);
+    QPixmap picture = QPixmap::fromImage(std::move(image));
     picture.setDevicePixelRatio(payTableRatio);
     payTable->setPixmap(picture);
     payTable->resize(cTablePainter::payTableSize);

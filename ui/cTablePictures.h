@@ -5,10 +5,8 @@
 
 // The felt and the pay table for each device pixel ratio the window has been shown at: painted
 // (cTablePainter) the first time a ratio is asked for, unless one painted elsewhere (on the
-// window's background lane) has been kept first, then kept until let go: the pay table for the
-// program's life, so a window moved back to a screen it has been on finds it ready; the felt only
-// until the window has shown it whole. For the user-interface thread only; paint() alone may run
-// on any thread.
+// window's background lane) has been kept first, then kept until the window has shown it and
+// lets it go. For the user-interface thread only; paint() alone may run on any thread.
 class cTablePictures {
 public:
     enum Picture { Felt, PayTable };
