@@ -38,6 +38,17 @@ bool cPictureShelf::check(const QString& assetRoot, QString* error)
     return true;
 }
 
+bool cPictureShelf::shownEveryDeal(int index) const
+{
+    // The results of ordinary hands, and the large cards the shoe deals (it deals no tens); the
+    // bonus pictures, the small cards of split hands and the tens are read when first shown.
+    const int results = static_cast<int>(std::size(resultPictureFiles)) - 1;
+    if (index < results)
+        return resultPictureFiles[index + 1].role < PictureRole::Bonus678;
+    const int card = index - results;
+    return card % 2 == 0 && cardFromDeckValue(card / 2).rank() != Rank::Ten;
+}
+
 void cPictureShelf::startLoading()
 {
     if (requested || laterPictures.isEmpty())
@@ -74,6 +85,7 @@ void cPictureShelf::install()
 void cPictureShelf::install(cPictureLoader::Decoded& decoded)
 {
     taken = true;
+    later.assign(laterPictures.size(), QImage());
     std::vector<QImage> loaded;
     QString error;
     if (!cPictureLoader::take(laterPictures, decoded, loaded, &error)) {
@@ -81,14 +93,30 @@ void cPictureShelf::install(cPictureLoader::Decoded& decoded)
         QMetaObject::invokeMethod(&owner, [this, error] { failed(error); }, Qt::QueuedConnection);
         return;
     }
-    // The result pictures but the back (decoded at the check), then each card large and small.
-    const size_t results = std::size(resultPictureFiles) - 1;
-    for (size_t i = 0; i < results; ++i)
-        laterResults[resultPictureFiles[i + 1].role] = std::move(loaded[i]);
-    for (size_t i = 0; i < cards.size(); ++i) {
-        cards[i] = std::move(loaded[results + 2 * i]);
-        smallCards[i] = std::move(loaded[results + 2 * i + 1]);
+    // Every picture has now been read whole, so a damaged one is told at once, but only those a
+    // deal may show are kept; the seldom shown are read again when first shown.
+    for (int i = 0; i < laterPictures.size(); ++i)
+        if (shownEveryDeal(i))
+            later[i] = std::move(loaded[i]);
+}
+
+QPixmap cPictureShelf::laterPicture(int index)
+{
+    if (index < 0 || index >= static_cast<int>(later.size()))
+        return {};
+    QImage& picture = later[index];
+    if (picture.isNull()) {
+        // One of the seldom shown: read now, and kept.
+        QString reason;
+        QImage read = cCardManager::readPicture(laterPictures[index], cCardManager::pictureScale(), &reason);
+        if (read.isNull()) {
+            const QString error = QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(laterPictures[index]), reason);
+            QMetaObject::invokeMethod(&owner, [this, error] { failed(error); }, Qt::QueuedConnection);
+            return {};
+        }
+        picture = cPictureLoader::compact(std::move(read));
     }
+    return cPictureLoader::pixmapOf(picture);
 }
 
 QPixmap cPictureShelf::pictureFor(const Picture& picture)
@@ -98,19 +126,21 @@ QPixmap cPictureShelf::pictureFor(const Picture& picture)
     // An index outside the deck, or a picture not yet taken over, shows nothing rather than
     // stopping the program in the middle of a deal.
     const bool inDeck = picture.deckValue >= 0 && picture.deckValue < cCard::deckSize;
+    const int results = static_cast<int>(std::size(resultPictureFiles)) - 1;
     switch (picture.role) {
     case PictureRole::None:
         return {};
     case PictureRole::Back:
         return back;
     case PictureRole::Card:
-        return inDeck ? cPictureLoader::pixmapOf(cards[picture.deckValue]) : QPixmap();
+        return inDeck ? laterPicture(results + 2 * picture.deckValue) : QPixmap();
     case PictureRole::SmallCard:
-        return inDeck ? cPictureLoader::pixmapOf(smallCards[picture.deckValue]) : QPixmap();
-    default: {
-        const auto found = laterResults.find(picture.role);
-        return found == laterResults.end() ? QPixmap() : cPictureLoader::pixmapOf(found->second);
-    }
+        return inDeck ? laterPicture(results + 2 * picture.deckValue + 1) : QPixmap();
+    default:
+        for (int i = 0; i < results; ++i)
+            if (resultPictureFiles[i + 1].role == picture.role)
+                return laterPicture(i);
+        return {};
     }
 }
 

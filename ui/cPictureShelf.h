@@ -12,13 +12,16 @@
 #include <array>
 #include <functional>
 #include <map>
+#include <vector>
 
 class QObject;
 class cBackgroundLane;
 
 // The table's pictures: the result pictures and the cards, checked at start-up and decoded as
 // late as the table lets them be. The first frame shows only the card back, which is decoded with
-// the check; the rest decode on the background lane once the first frame is painted. Should a
+// the check; the rest decode on the background lane once the first frame is painted, which tells
+// a damaged one at once. Those every deal may show are kept; the seldom shown (bonus hands, split
+// hands' small cards, the tens the shoe never deals) are read again when first shown. Should a
 // deal need them before the lane is done, the window decodes them itself rather than wait.
 class cPictureShelf {
 public:
@@ -45,13 +48,17 @@ private:
 
     QObject& owner;
     std::function<void(const QString&)> failed;
+    // Whether the picture at `index` of laterPictures is kept once decoded after the first frame,
+    // rather than read again when first shown.
+    bool shownEveryDeal(int index) const;
+    // The picture at `index` of laterPictures, read now if it has not been.
+    QPixmap laterPicture(int index);
+
     // Decoded compact (cPictureLoader); a place's pixmap is made when it shows one. Only the
     // pictures on the table are then held at the display's four bytes a pixel.
     QPixmap back;
-    std::map<PictureRole, QImage> laterResults;
-    std::array<QImage, cCard::deckSize> cards;
-    std::array<QImage, cCard::deckSize> smallCards;
-    QStringList laterPictures;
+    QStringList laterPictures; // the result pictures but the back, then each card large and small
+    std::vector<QImage> later; // decoded, in the same order; the seldom shown once shown
     cBackgroundLane& lane;
     bool requested = false;
     bool taken = false;
