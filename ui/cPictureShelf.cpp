@@ -115,6 +115,15 @@ QPixmap cPictureShelf::laterPicture(int index)
             return {};
         }
         picture = cPictureLoader::compact(std::move(read));
+        // Sharing the colour table of a kept picture with the same colours, as the lane's do.
+        if (picture.format() == QImage::Format_Indexed8) {
+            const QList<QRgb> table = picture.colorTable();
+            for (const QImage& kept : later)
+                if (&kept != &picture && kept.format() == QImage::Format_Indexed8 && kept.colorTable() == table) {
+                    picture.setColorTable(kept.colorTable());
+                    break;
+                }
+        }
     }
     return cPictureLoader::pixmapOf(picture);
 }
