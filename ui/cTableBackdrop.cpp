@@ -74,6 +74,13 @@ void cTableBackdrop::keepForLaterRuns(int picture, qreal ratio)
               });
 }
 
+void cTableBackdrop::setPayTablePlace(QLabel* place)
+{
+    payTable = place;
+    if (cTablePictures::has(cTablePictures::PayTable, window.devicePixelRatioF()))
+        showPayTable();
+}
+
 void cTableBackdrop::showPayTable()
 {
     if (!payTable)

@@ -21,8 +21,9 @@ public:
     // Starts painting both for `window`'s present scale on `lane`.
     cTableBackdrop(QWidget& window, cBackgroundLane& lane);
 
-    // The place the pay table's picture is shown in, once the window has built it.
-    void setPayTablePlace(QLabel* place) { payTable = place; }
+    // The place the pay table's picture is shown in, once the window has built it; it shows the
+    // picture at once if one is kept for the window's scale.
+    void setPayTablePlace(QLabel* place);
     // As the window is shown: the pay table for its scale, before the first frame.
     void showing();
     // Paints the felt under the changed region.
