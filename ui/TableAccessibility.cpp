@@ -2,7 +2,9 @@
 
 #include "cAccessibleSoundLevelList.h"
 #include "cAnnouncer.h"
+#include "cAccessiblePicturePlace.h"
 #include "cAccessibleValueBox.h"
+#include "cPicturePlace.h"
 #include "cSoundLevelList.h"
 #include "cValueBox.h"
 
@@ -15,6 +17,8 @@ QAccessibleInterface* tableInterface(const QString& className, QObject* object)
 {
     if (className == QLatin1String("cValueBox"))
         return new cAccessibleValueBox(static_cast<cValueBox*>(object));
+    if (className == QLatin1String("cPicturePlace"))
+        return new cAccessiblePicturePlace(static_cast<cPicturePlace*>(object));
     if (className == QLatin1String("cSoundLevelList"))
         return new cAccessibleSoundLevelList(static_cast<cSoundLevelList*>(object));
     // Readers speak a notification as it becomes showing.

@@ -1,5 +1,7 @@
 #include "cControlsFollower.h"
 
+#include "cPicturePlace.h"
+
 #include "MainWindow.h"
 #include "WindowLayout.h"
 #include "cPictureShelf.h"
@@ -99,7 +101,7 @@ void cControlsFollower::hidePlace(QLabel* label)
     // row's places are hidden at most times); they are made again when it shows.
     label->hide();
     if (shownPictures.erase(label))
-        label->setPixmap(QPixmap());
+        static_cast<cPicturePlace*>(label)->setPicture(QImage());
 }
 
 void cControlsFollower::applyPlace(QLabel* label, const PicturePlace& place)
@@ -111,7 +113,7 @@ void cControlsFollower::applyPlace(QLabel* label, const PicturePlace& place)
     const int key = (static_cast<int>(place.picture.role) << 8) | (place.picture.deckValue & 0xff);
     const auto [shown, first] = shownPictures.try_emplace(label, key);
     if (first || shown->second != key) {
-        label->setPixmap(pictures.pictureFor(place.picture));
+        static_cast<cPicturePlace*>(label)->setPicture(pictures.pictureFor(place.picture));
         label->setAccessibleName(cPictureShelf::describe(place.picture));
         shown->second = key;
     }

@@ -31,8 +31,10 @@ bool cPictureShelf::check(const QString& assetRoot, QString* error)
     paths << cCardManager::picturePaths(BJ_utils::deck, assetRoot);
     // Every picture is checked before the window appears; of them the first frame shows only the
     // card back, which is decoded now.
-    if (!cCardManager::checkPictures(paths, error) || !cCardManager::loadPicture(paths.front(), back, error))
+    QPixmap loaded;
+    if (!cCardManager::checkPictures(paths, error) || !cCardManager::loadPicture(paths.front(), loaded, error))
         return false;
+    back = cPictureLoader::compact(loaded.toImage());
     paths.removeFirst();
     laterPictures = paths;
     return true;
@@ -100,7 +102,7 @@ void cPictureShelf::install(cPictureLoader::Decoded& decoded)
             later[i] = std::move(loaded[i]);
 }
 
-QPixmap cPictureShelf::laterPicture(int index)
+QImage cPictureShelf::laterPicture(int index)
 {
     if (index < 0 || index >= static_cast<int>(later.size()))
         return {};
@@ -125,10 +127,10 @@ QPixmap cPictureShelf::laterPicture(int index)
                 }
         }
     }
-    return cPictureLoader::pixmapOf(picture);
+    return picture;
 }
 
-QPixmap cPictureShelf::pictureFor(const Picture& picture)
+QImage cPictureShelf::pictureFor(const Picture& picture)
 {
     if (picture.role != PictureRole::None && picture.role != PictureRole::Back)
         install();
@@ -142,9 +144,9 @@ QPixmap cPictureShelf::pictureFor(const Picture& picture)
     case PictureRole::Back:
         return back;
     case PictureRole::Card:
-        return inDeck ? laterPicture(results + 2 * picture.deckValue) : QPixmap();
+        return inDeck ? laterPicture(results + 2 * picture.deckValue) : QImage();
     case PictureRole::SmallCard:
-        return inDeck ? laterPicture(results + 2 * picture.deckValue + 1) : QPixmap();
+        return inDeck ? laterPicture(results + 2 * picture.deckValue + 1) : QImage();
     default:
         for (int i = 0; i < results; ++i)
             if (resultPictureFiles[i + 1].role == picture.role)

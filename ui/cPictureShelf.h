@@ -34,8 +34,9 @@ public:
     bool check(const QString& assetRoot, QString* error);
     // Starts decoding the pictures the first frame does not show.
     void startLoading();
-    // The picture a place shows, taking over the later pictures first when it needs one of them.
-    QPixmap pictureFor(const Picture& picture);
+    // The picture a place shows (kept compact: a place makes display pixels as it paints),
+    // taking over the later pictures first when it needs one of them.
+    QImage pictureFor(const Picture& picture);
 
     // The accessible description of what a picture place shows ("Ace of spades", "Win").
     static QString describe(const Picture& picture);
@@ -52,11 +53,11 @@ private:
     // rather than read again when first shown.
     bool shownEveryDeal(int index) const;
     // The picture at `index` of laterPictures, read now if it has not been.
-    QPixmap laterPicture(int index);
+    QImage laterPicture(int index);
 
-    // Decoded compact (cPictureLoader); a place's pixmap is made when it shows one. Only the
-    // pictures on the table are then held at the display's four bytes a pixel.
-    QPixmap back;
+    // Decoded compact (cPictureLoader), and so shown: a place makes display pixels only while it
+    // paints.
+    QImage back;
     QStringList laterPictures; // the result pictures but the back, then each card large and small
     std::vector<QImage> later; // decoded, in the same order; the seldom shown once shown
     cBackgroundLane& lane;

@@ -2,6 +2,7 @@
 #include "UiTestSupport.h"
 #include "table/cTableController.h"
 #include "ui/MainWindow.h"
+#include "ui/cPicturePlace.h"
 #include "ui/WindowLayout.h"
 #include "ui/cTablePictures.h"
 #include "ui/cTableFrame.h"
@@ -263,7 +264,7 @@ TEST_F(MainWindowTest, StartsWithAnEmptyStore)
         EXPECT_EQ(w.playerCard[i]->isVisible(), i < 2) << i;
     }
     EXPECT_EQ(w.dealerCard[0]->accessibleName(), QStringLiteral("face-down card"));
-    EXPECT_FALSE(w.dealerCard[0]->pixmap().isNull());
+    EXPECT_FALSE(static_cast<cPicturePlace*>(w.dealerCard[0])->picture().isNull());
     for (QPushButton* b : {w.cmdHit, w.cmdStand, w.cmdDoubleDown, w.cmdSurrender})
         EXPECT_TRUE(b->isVisible() && !b->isEnabled()) << b->objectName().toStdString();
     for (QWidget* hidden : {static_cast<QWidget*>(w.cmdInsurance), static_cast<QWidget*>(w.cmdSplit),
@@ -420,7 +421,7 @@ TEST_F(MainWindowTest, AWholeDealThroughTheWindow)
     EXPECT_EQ(text("lblCredits"), QStringLiteral("1010"));
     EXPECT_TRUE(w.picResults->isVisible());
     EXPECT_EQ(w.picResults->accessibleName(), QStringLiteral("Win"));
-    EXPECT_FALSE(w.picResults->pixmap().isNull());
+    EXPECT_FALSE(static_cast<cPicturePlace*>(w.picResults)->picture().isNull());
     EXPECT_TRUE(w.cmdPlay->isVisible());
     EXPECT_TRUE(w.cmdCashOut->isEnabled());
     EXPECT_EQ(w.pbShoe->value(), w.controller().getShoe().percentageRemainingInShoe());
@@ -496,7 +497,7 @@ TEST_F(MainWindowTest, ASplitHandOfNineCardsShowsEveryCardInItsFrame)
         EXPECT_TRUE(card->isVisible()) << k;
         EXPECT_EQ(card->parent(), w.frmSmallHand[0]) << k;
         EXPECT_EQ(card->accessibleName(), names[k]) << k;
-        EXPECT_EQ(card->pixmap().size(), QSize(17, 33)) << k;
+        EXPECT_EQ(static_cast<cPicturePlace*>(card)->picture().size(), QSize(17, 33)) << k;
         EXPECT_GT(card->x(), previousLeft) << k;
         EXPECT_LE(card->geometry().right(), w.splitTotal[0]->x()) << k; // clear of the total
         previousLeft = card->x();

@@ -9,6 +9,7 @@
 #include "EdgeMeasure.h"
 #include "UiTestSupport.h"
 #include "ui/MainWindow.h"
+#include "ui/cPicturePlace.h"
 #include "ui/cCardManager.h"
 #include "ui/cTableFrame.h"
 #include "odds/cBetFigures.h"
@@ -148,7 +149,7 @@ TEST_F(WindowAtScale, PicturesComeFromTheSetThatSuitsTheScreen)
     EXPECT_EQ(cCardManager::pictureScale(), static_cast<int>(expected));
     for (QLabel* place : {window->dealerCard[0], window->dealerCard[1], window->playerCard[1]}) {
         SCOPED_TRACE(place->objectName().toStdString());
-        const QPixmap picture = place->pixmap();
+        const QImage picture = static_cast<cPicturePlace*>(place)->picture();
         ASSERT_FALSE(picture.isNull());
         EXPECT_EQ(picture.devicePixelRatio(), expected);
         EXPECT_EQ(picture.size(), place->size() * expected);
