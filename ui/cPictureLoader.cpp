@@ -26,17 +26,15 @@ QImage cPictureLoader::readyForDisplay(QImage image)
     return image;
 }
 
-namespace {
-
-// A picture kept with its colour table, in the display's form in one pass: the table holds the
-// picture's own colours, so one with transparency means a transparent pixel.
-QImage displayForm(const QImage& indexed)
+QImage cPictureLoader::displayForm(const QImage& picture)
 {
-    return indexed.convertToFormat(indexed.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied
+    // A picture kept with its colour table, in the display's form in one pass: the table holds
+    // the picture's own colours, so one with transparency means a transparent pixel.
+    if (picture.format() != QImage::Format_Indexed8)
+        return picture;
+    return picture.convertToFormat(picture.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied
                                                              : QImage::Format_RGB32);
 }
-
-} // namespace
 
 QImage cPictureLoader::compact(QImage image)
 {
@@ -47,17 +45,21 @@ QImage cPictureLoader::compact(QImage image)
     return shown;
 }
 
-QPixmap cPictureLoader::pixmapOf(const QImage& picture)
+void cPictureLoader::shareColourTable(QImage& picture, std::vector<QList<QRgb>>& tables)
 {
     if (picture.format() != QImage::Format_Indexed8)
-        return QPixmap::fromImage(picture);
-    return QPixmap::fromImage(displayForm(picture));
+        return;
+    const QList<QRgb> table = picture.colorTable();
+    const auto same = std::find(tables.begin(), tables.end(), table);
+    if (same == tables.end())
+        tables.push_back(table);
+    else
+        picture.setColorTable(*same);
 }
 
 cPictureLoader::Decoded cPictureLoader::decode(const QStringList& paths, int scale, const std::atomic<bool>* cancelled)
 {
     Decoded decoded;
-    std::vector<QList<QRgb>> tables;
     decoded.images.assign(paths.size(), QImage());
     decoded.reasons.assign(paths.size(), QString());
     for (int i = 0; i < paths.size(); ++i) {
@@ -70,16 +72,7 @@ cPictureLoader::Decoded cPictureLoader::decode(const QStringList& paths, int sca
         if (image.isNull())
             break;
         decoded.images[i] = compact(std::move(image));
-        // Pictures made by the same hand share their colours: one table is kept for all of
-        // them (120 pictures have 29 tables between them).
-        if (decoded.images[i].format() == QImage::Format_Indexed8) {
-            const QList<QRgb> table = decoded.images[i].colorTable();
-            const auto same = std::find(tables.begin(), tables.end(), table);
-            if (same == tables.end())
-                tables.push_back(table);
-            else
-                decoded.images[i].setColorTable(*same);
-        }
+        shareColourTable(decoded.images[i], decoded.colourTables);
     }
 #ifdef __GLIBC__
     // The display-form copies freed above stay in the decoding thread's allocation arena,

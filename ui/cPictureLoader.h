@@ -1,7 +1,7 @@
 #pragma once
 
 #include <QImage>
-#include <QPixmap>
+#include <QList>
 #include <QString>
 #include <QStringList>
 
@@ -12,14 +12,17 @@
 // window is up, or the window itself when a deal needs the pictures before the lane is done.
 // Each picture is decoded as cCardManager::readPicture reads it and kept compact: with its colour
 // table, a byte a pixel, when that holds it pixel for pixel (the game's GIFs have a few dozen
-// colours), a quarter of the memory of the display's four bytes. A place turns it into a pixmap
-// when it shows it.
+// colours), a quarter of the memory of the display's four bytes. A place makes display pixels of
+// it as it paints it.
 class cPictureLoader {
 public:
     struct Decoded {
         std::vector<QImage> images;
         std::vector<QString> reasons;
         bool stopped = false; // cancelled before the last picture
+        // The colour tables the pictures share: pictures made by the same hand share their
+        // colours (120 pictures have 29 tables between them).
+        std::vector<QList<QRgb>> colourTables;
     };
 
     // Decodes `paths` at the picture scale `scale`, stopping at the first that fails (the one
@@ -37,6 +40,8 @@ public:
     // The picture with its colour table when that gives back readyForDisplay()'s pixels exactly,
     // else ready for display.
     static QImage compact(QImage image);
-    // The pixmap a place shows of a picture decoded here.
-    static QPixmap pixmapOf(const QImage& picture);
+    // The display pixels a place paints of a picture decoded here.
+    static QImage displayForm(const QImage& picture);
+    // Gives a picture with a colour table the equal one of `tables`, or adds its own there.
+    static void shareColourTable(QImage& picture, std::vector<QList<QRgb>>& tables);
 };

@@ -1,6 +1,7 @@
 #include "cPicturePlace.h"
 
-#include <QAccessible>
+#include "cPictureLoader.h"
+
 #include <QPaintEvent>
 #include <QPainter>
 #include <QStyle>
@@ -12,33 +13,15 @@ void cPicturePlace::setPicture(const QImage& picture)
         setPixmap(QPixmap());
     shown = picture;
     update();
-    // Assistive tools see a picture place as an image of the picture's size.
-    QAccessibleEvent changed(this, QAccessible::VisibleDataChanged);
-    QAccessible::updateAccessibility(&changed);
 }
 
 void cPicturePlace::paintEvent(QPaintEvent* event)
 {
-    if (!shown.isNull()) {
-        // Display pixels for this paint only; a disabled place greys them as a label would.
-        QPixmap picture = QPixmap::fromImage(shown.convertToFormat(
-            shown.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32));
-        if (!isEnabled()) {
-            QStyleOption option;
-            option.initFrom(this);
-            picture = style()->generatedIconPixmap(QIcon::Disabled, picture, &option);
-        }
-        QPainter painter(this);
-        for (const QRect& part : event->region()) {
-            painter.setClipRect(part);
-            painter.drawPixmap(contentsRect().topLeft(), picture);
-        }
-        return;
-    }
-    const QPixmap pixels = pixmap();
+    // A picture given compact is made display pixels for this paint only.
+    const QPixmap pixels = shown.isNull() ? pixmap() : QPixmap::fromImage(cPictureLoader::displayForm(shown));
     // What a label draws besides a picture at its top left is left to the label.
-    if (event->region().rectCount() < 2 || pixels.isNull() || hasScaledContents() ||
-        frameShape() != QFrame::NoFrame || margin() != 0 || indent() > 0) {
+    if (shown.isNull() && (event->region().rectCount() < 2 || pixels.isNull() || hasScaledContents() ||
+                           frameShape() != QFrame::NoFrame || margin() != 0 || indent() > 0)) {
         QLabel::paintEvent(event);
         return;
     }

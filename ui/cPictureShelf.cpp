@@ -34,7 +34,8 @@ bool cPictureShelf::check(const QString& assetRoot, QString* error)
     QPixmap loaded;
     if (!cCardManager::checkPictures(paths, error) || !cCardManager::loadPicture(paths.front(), loaded, error))
         return false;
-    back = cPictureLoader::compact(loaded.toImage());
+    back = loaded.toImage(); // already in the display's form: one picture, not worth compacting
+
     paths.removeFirst();
     laterPictures = paths;
     return true;
@@ -100,6 +101,7 @@ void cPictureShelf::install(cPictureLoader::Decoded& decoded)
     for (int i = 0; i < laterPictures.size(); ++i)
         if (shownEveryDeal(i))
             later[i] = std::move(loaded[i]);
+    colourTables = std::move(decoded.colourTables);
 }
 
 QImage cPictureShelf::laterPicture(int index)
@@ -117,15 +119,7 @@ QImage cPictureShelf::laterPicture(int index)
             return {};
         }
         picture = cPictureLoader::compact(std::move(read));
-        // Sharing the colour table of a kept picture with the same colours, as the lane's do.
-        if (picture.format() == QImage::Format_Indexed8) {
-            const QList<QRgb> table = picture.colorTable();
-            for (const QImage& kept : later)
-                if (&kept != &picture && kept.format() == QImage::Format_Indexed8 && kept.colorTable() == table) {
-                    picture.setColorTable(kept.colorTable());
-                    break;
-                }
-        }
+        cPictureLoader::shareColourTable(picture, colourTables);
     }
     return picture;
 }

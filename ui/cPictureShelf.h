@@ -60,6 +60,7 @@ private:
     QImage back;
     QStringList laterPictures; // the result pictures but the back, then each card large and small
     std::vector<QImage> later; // decoded, in the same order; the seldom shown once shown
+    std::vector<QList<QRgb>> colourTables; // the tables they share
     cBackgroundLane& lane;
     bool requested = false;
     bool taken = false;

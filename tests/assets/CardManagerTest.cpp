@@ -166,7 +166,7 @@ TEST_F(CardManager, LaterPicturesAreKeptCompactAndShownPixelForPixel)
             EXPECT_EQ(kept[i].format(), QImage::Format_Indexed8);
             EXPECT_EQ(kept[i].devicePixelRatio(), decoded.devicePixelRatio());
             const QPixmap expected = QPixmap::fromImage(cPictureLoader::readyForDisplay(decoded));
-            const QPixmap shownPixmap = cPictureLoader::pixmapOf(kept[i]);
+            const QPixmap shownPixmap = QPixmap::fromImage(cPictureLoader::displayForm(kept[i]));
             EXPECT_EQ(shownPixmap.toImage(), expected.toImage());
             EXPECT_EQ(shownPixmap.devicePixelRatio(), expected.devicePixelRatio());
         }
