@@ -42,13 +42,6 @@ QFont captionFont()
     return f;
 }
 
-void caption(QPainter& p, const QString& text, int x0, int y0, int x1, int y1)
-{
-    p.setPen(Qt::NoPen);
-    p.setBrush(kWhite);
-    p.drawPath(textInBox(text, captionFont(), x0, y0, x1, y1));
-}
-
 // The product name in large thin letters: the glyphs' outline filled and then worn down by a
 // band about 1.2 window pixels wide along it, which gives strokes far finer than the regular
 // face. Drawn onto a layer of its own at the device resolution, then laid over the felt, whose
@@ -91,7 +84,6 @@ void outline(QPainter& p, int x0, int y0, int x1, int y1)
     p.fillRect(x1, y0, 1, y1 - y0 + 1, kWhite);
 }
 
-// The felt's captions, each filling its box (inclusive window pixels).
 // The felt's fine grain: a tile of 64 by 64 device pixels from a small hash of each, laid over
 // the felt again and again (at a few levels of green the repeat does not show). Kept as the two
 // channels' bases, so that a pixel costs two loads rather than the hash: the window paints
@@ -120,24 +112,75 @@ const std::array<GrainLine, grainSize>& grainTile()
     return tile;
 }
 
+// The English text fills its box; a translation keeps the English letters' scale (so that a
+// short word is not stretched nor a long one squeezed), set on the same baseline from the box's
+// left edge or its right, and is narrowed only where it would pass `limit`: the farthest x it may
+// reach, right of x1 for a caption set from the left, left of x0 for one set against what follows.
 struct Caption {
     const char* text;
     int x0, y0, x1, y1;
+    int limit;
+    bool fromLeft() const { return limit > x1; }
+    // The window pixels the caption may cover in any language (accents rise above the box).
+    QRect area() const
+    {
+        constexpr int accentRoom = 3;
+        const int left = std::min(x0, limit), right = std::max(x1, limit);
+        return QRect(QPoint(left, y0 - accentRoom), QPoint(right, y1));
+    }
 };
 const Caption captions[] = {
-    {QT_TRANSLATE_NOOP("cTablePainter", "DEALER HAS"), 31, 72, 88, 80},
-    {QT_TRANSLATE_NOOP("cTablePainter", "YOU HAVE"), 31, 285, 77, 293},
-    {QT_TRANSLATE_NOOP("cTablePainter", "BET:"), 483, 97, 501, 104},
-    {QT_TRANSLATE_NOOP("cTablePainter", "LAST WIN:"), 455, 117, 501, 125},
-    {QT_TRANSLATE_NOOP("cTablePainter", "BALANCE:"), 456, 138, 501, 146},
-    {QT_TRANSLATE_NOOP("cTablePainter", "PLAY SOUNDS:"), 507, 210, 574, 218},
-    {QT_TRANSLATE_NOOP("cTablePainter", "BET:"), 399, 475, 417, 482},
+    {QT_TRANSLATE_NOOP("cTablePainter", "DEALER HAS"), 31, 72, 88, 80, 92},
+    {QT_TRANSLATE_NOOP("cTablePainter", "YOU HAVE"), 31, 285, 77, 293, 92},
+    {QT_TRANSLATE_NOOP("cTablePainter", "BET:"), 483, 97, 501, 104, 400},
+    {QT_TRANSLATE_NOOP("cTablePainter", "LAST WIN:"), 455, 117, 501, 125, 400},
+    {QT_TRANSLATE_NOOP("cTablePainter", "BALANCE:"), 456, 138, 501, 146, 400},
+    {QT_TRANSLATE_NOOP("cTablePainter", "PLAY SOUNDS:"), 507, 210, 574, 218, 476},
+    {QT_TRANSLATE_NOOP("cTablePainter", "BET:"), 399, 475, 417, 482, 372},
 };
 const char titleText[] = "Tanvaro";
-const Caption title{titleText, 27, 15, 359, 49};
+const Caption title{titleText, 27, 15, 359, 49, 359};
+
+void caption(QPainter& p, const Caption& c)
+{
+    const QString english = QString::fromLatin1(c.text);
+    const QString text = QCoreApplication::translate("cTablePainter", c.text);
+    p.setPen(Qt::NoPen);
+    p.setBrush(kWhite);
+    if (text == english) {
+        p.drawPath(textInBox(text, captionFont(), c.x0, c.y0, c.x1, c.y1));
+        return;
+    }
+    QPainterPath design;
+    design.addText(QPointF(0, 0), captionFont(), english);
+    QPainterPath path;
+    path.addText(QPointF(0, 0), captionFont(), text);
+    const QRectF d = design.boundingRect(), br = path.boundingRect();
+    if (br.isEmpty())
+        return;
+    const double sy = (c.y1 + 1 - c.y0) / d.height();
+    double sx = (c.x1 + 1 - c.x0) / d.width();
+    const double room = c.fromLeft() ? c.limit + 1 - c.x0 : c.x1 + 1 - c.limit;
+    sx = std::min(sx, room / br.width());
+    const double width = br.width() * sx;
+    QTransform t;
+    t.translate(c.fromLeft() ? c.x0 : c.x1 + 1 - width, c.y0 - d.top() * sy);
+    t.scale(sx, sy);
+    t.translate(-br.left(), 0);
+    p.drawPath(t.map(path));
+}
+
 const char* const payTableHeading = QT_TRANSLATE_NOOP("cTablePainter", "Bonus Hands");
 
 } // namespace
+
+std::vector<QRect> cTablePainter::captionAreas()
+{
+    std::vector<QRect> areas{QRect(QPoint(title.x0, title.y0), QPoint(title.x1, title.y1)).adjusted(-2, -2, 2, 2)};
+    for (const Caption& c : captions)
+        areas.push_back(c.area());
+    return areas;
+}
 
 QStringList cTablePainter::feltTexts()
 {
@@ -251,6 +294,7 @@ QImage cTablePainter::feltPart(qreal ratio, const QRect& part)
     auto reaches = [&window](int x0, int y0, int x1, int y1) {
         return window.intersects(QRectF(x0 - 2, y0 - 2, x1 - x0 + 5, y1 - y0 + 5));
     };
+    auto reachesArea = [&reaches](const QRect& r) { return reaches(r.left(), r.top(), r.right(), r.bottom()); };
     auto outlineReaches = [&reaches](int x0, int y0, int x1, int y1) {
         return reaches(x0, y0, x1, y0) || reaches(x0, y1, x1, y1) || reaches(x0, y0, x0, y1) || reaches(x1, y0, x1, y1);
     };
@@ -258,7 +302,7 @@ QImage cTablePainter::feltPart(qreal ratio, const QRect& part)
     const bool dealerOutline = outlineReaches(31, 93, 370, 243), playerOutline = outlineReaches(31, 305, 370, 455);
     const bool titleShows = reaches(title.x0, title.y0, title.x1, title.y1);
     const bool anyCaption = std::any_of(std::begin(captions), std::end(captions),
-                                        [&](const Caption& c) { return reaches(c.x0, c.y0, c.x1, c.y1); });
+                                        [&](const Caption& c) { return reachesArea(c.area()); });
     if (strip || dealerOutline || playerOutline || titleShows || anyCaption) {
         QPainter p(&image);
         p.translate(-part.topLeft());
@@ -277,8 +321,8 @@ QImage cTablePainter::feltPart(qreal ratio, const QRect& part)
         // Laying out text is the costly part.
         p.setRenderHint(QPainter::Antialiasing);
         for (const Caption& c : captions)
-            if (reaches(c.x0, c.y0, c.x1, c.y1))
-                caption(p, QCoreApplication::translate("cTablePainter", c.text), c.x0, c.y0, c.x1, c.y1);
+            if (reachesArea(c.area()))
+                caption(p, c);
         if (titleShows)
             drawTitle(p, ratio, part.topLeft(), QString::fromLatin1(titleText), title.x0, title.y0, title.x1, title.y1);
     }

@@ -5,6 +5,8 @@
 #include <QSize>
 #include <QStringList>
 
+#include <vector>
+
 // Paints the window's own pictures: the felt with its captions, outlines and rules, and the bonus
 // pay table, at `ratio` device pixels per window pixel (any ratio, 1.25 as well as 2), so that
 // every caption is drawn at the screen's own resolution rather than resampled. The images carry
@@ -19,6 +21,9 @@ public:
     // for painting only what has changed without keeping the whole.
     static QImage feltPart(qreal ratio, const QRect& part);
     static QImage payTable(qreal ratio);
+    // The window pixels the felt's title and captions may cover, in any language: what the
+    // controls laid over the felt keep clear of.
+    static std::vector<QRect> captionAreas();
     // The texts each picture shows, in the player's language: with the ratio, all a picture
     // depends on besides the program itself.
     static QStringList feltTexts();

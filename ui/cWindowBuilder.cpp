@@ -216,19 +216,22 @@ void cWindowBuilder::buildSplitFrames(MainWindow& w)
 
 void cWindowBuilder::buildPractice(MainWindow& w)
 {
-    // In the felt's free band above the dealer's cards, and beside Strategy on the bottom bar.
+    // In the felt's free corner right of the title, above the bet; the count wraps to as many as
+    // four lines, for the longer languages. Leave practice goes beside Strategy on the bottom bar.
     w.lblPracticeBalance = new QLabel(&w);
     w.lblPracticeBalance->setObjectName(QStringLiteral("lblPracticeBalance"));
-    w.lblPracticeBalance->setGeometry(16, 8, 280, 20);
+    w.lblPracticeBalance->setGeometry(376, 6, 210, 16);
     w.lblPracticeCount = new QLabel(&w);
     w.lblPracticeCount->setObjectName(QStringLiteral("lblPracticeCount"));
-    w.lblPracticeCount->setGeometry(16, 30, 420, 20);
+    w.lblPracticeCount->setGeometry(376, 22, 210, 62);
+    w.lblPracticeCount->setWordWrap(true);
     // White on the felt (a palette, not a style sheet: one costs the window's start-up a style of
     // its own to build).
     QPalette white;
     white.setColor(QPalette::WindowText, Qt::white);
     for (QLabel* label : {w.lblPracticeBalance, w.lblPracticeCount}) {
         label->setPalette(white);
+        label->setAlignment(Qt::AlignRight | Qt::AlignTop);
         label->setFocusPolicy(Qt::TabFocus);
         label->hide();
     }

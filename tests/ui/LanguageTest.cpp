@@ -22,6 +22,7 @@
 #include "text/cPayTableWording.h"
 #include "table/cPracticeTable.h"
 #include "ui/MainWindow.h"
+#include "ui/cTablePainter.h"
 #include "ui/frmAbout.h"
 #include "ui/frmCoach.h"
 #include "ui/frmPractise.h"
@@ -322,6 +323,82 @@ TEST_P(LanguageFit, EveryCaptionFitsItsBox)
     for (const auto& [fill, text] : tightest)
         std::cout << "[" << GetParam() << " at " << runScale() * 100 << " %] " << qRound(fill * 100)
                   << " % of its box: " << text.toStdString() << std::endl;
+}
+
+// The table's texts lie clear of one another and of the felt's title and captions, in every state
+// the table is played through (practice's captions as well, which once lay over the title).
+TEST_P(LanguageFit, TheTablesTextsLieClearOfOneAnotherAndOfTheFelt)
+{
+    Windows windows(QString::fromLatin1(GetParam()));
+    ASSERT_TRUE(windows.loaded) << "no catalogue for " << GetParam();
+    std::set<std::string> faults; // each pair once, however many states show it
+    size_t states = 0;
+    windows.visit([&](QWidget* window) {
+        if (!qobject_cast<MainWindow*>(window))
+            return;
+        ++states;
+        std::vector<std::pair<QString, QRect>> placed;
+        const QStringList felt = cTablePainter::feltTexts();
+        const std::vector<QRect> areas = cTablePainter::captionAreas();
+        for (size_t i = 0; i < areas.size(); ++i)
+            placed.emplace_back(QStringLiteral("the felt's \"%1\"").arg(felt[int(i)]), areas[i]);
+        std::set<QWidget*> seen; // a list shows several texts in one place
+        for (const DrawnText& drawn : textsOf(window))
+            if (drawn.widget->isVisibleTo(window) && seen.insert(drawn.widget).second)
+                placed.emplace_back(placeOf(drawn.widget),
+                                    QRect(drawn.widget->mapTo(window, QPoint(0, 0)), drawn.widget->size()));
+        for (size_t a = 0; a < placed.size(); ++a)
+            for (size_t b = a + 1; b < placed.size(); ++b)
+                // Controls that abut share a column or row of pixels (the bet's box and its
+                // buttons): that is no overlap.
+                if (const QRect common = placed[a].second & placed[b].second;
+                    common.width() > 1 && common.height() > 1)
+                    faults.insert(placed[a].first.toStdString() + " and " + placed[b].first.toStdString());
+    });
+    EXPECT_GE(states, 10u);
+    for (const std::string& fault : faults)
+        ADD_FAILURE() << GetParam() << ": " << fault << " overlap";
+}
+
+// What the felt paints in white inside `area`: a caption's letters.
+QRect inkIn(const QImage& felt, const QRect& area)
+{
+    QRect ink;
+    for (int y = std::max(area.top(), 0); y <= area.bottom(); ++y)
+        for (int x = std::max(area.left(), 0); x <= area.right(); ++x)
+            if (qGreen(felt.pixel(x, y)) > 200 && qRed(felt.pixel(x, y)) > 200)
+                ink |= QRect(x, y, 1, 1);
+    return ink;
+}
+
+// A translated caption on the felt is drawn at the English letters' size: as tall, and about as
+// wide a letter, not stretched to fill the English word's box (a short word once came out three
+// times as wide) nor squeezed into it; and it stays within the room the felt keeps for it.
+TEST_P(LanguageFit, TheFeltsCaptionsKeepTheEnglishLettersSize)
+{
+    ensureApplication();
+    const std::vector<QRect> areas = cTablePainter::captionAreas();
+    const QImage english = cTablePainter::felt(1.0);
+    const QStringList englishTexts = cTablePainter::feltTexts();
+    cCatalogues catalogues;
+    ASSERT_TRUE(catalogues.install(QString::fromLatin1(GetParam()), QStringLiteral(TANVARO_TRANSLATIONS)));
+    const QImage felt = cTablePainter::felt(1.0);
+    const QStringList texts = cTablePainter::feltTexts();
+    for (size_t i = 1; i < areas.size(); ++i) { // after the title, which is not translated
+        const QRect designed = inkIn(english, areas[i]), drawn = inkIn(felt, areas[i]);
+        ASSERT_FALSE(drawn.isEmpty()) << texts[int(i)].toStdString();
+        const auto perLetter = [](const QRect& ink, const QString& text) {
+            return double(ink.width()) / QString(text).remove(QLatin1Char(' ')).size();
+        };
+        const double scale = perLetter(drawn, texts[int(i)]) / perLetter(designed, englishTexts[int(i)]);
+        const bool narrowed = drawn.width() >= areas[i].width() - 1;
+        EXPECT_TRUE(scale > 0.7 && (scale < 1.4 || narrowed))
+            << texts[int(i)].toStdString() << ": letters " << scale << " times as wide as in \""
+            << englishTexts[int(i)].toStdString() << "\"";
+        // Capitals as tall; an accent may rise above them.
+        EXPECT_EQ(drawn.bottom(), designed.bottom()) << texts[int(i)].toStdString();
+        EXPECT_LE(drawn.top(), designed.top() + 1) << texts[int(i)].toStdString();
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, LanguageFit, ::testing::Values("en", "de", "fr", "es"),

@@ -3,6 +3,8 @@
 //   xvfb-run -a build/tests/tanvaro_screenshot build/bin docs/screenshot.png
 // The table speaks the desktop's language, so the README's pictures of the other languages are
 //   LANGUAGE=de scripts/with-xvfb.sh build/tests/tanvaro_screenshot build/bin docs/screenshot-de.png
+// A third argument, "practice", draws the same deal in a practice drill instead:
+//   scripts/with-xvfb.sh build/tests/tanvaro_screenshot build/bin docs/practice.png practice
 #include "StackedSource.h"
 #include "UiTestSupport.h"
 #include "app/cCatalogues.h"
@@ -14,12 +16,14 @@
 #include <QTest>
 
 #include <cstdio>
+#include <cstring>
 
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
-    if (argc != 3) {
-        std::fprintf(stderr, "usage: %s <folder with Cards> <output.png>\n", argv[0]);
+    const bool practice = argc == 4 && std::strcmp(argv[3], "practice") == 0;
+    if (argc != 3 && !practice) {
+        std::fprintf(stderr, "usage: %s <folder with Cards> <output.png> [practice]\n", argv[0]);
         return 2;
     }
     FakeStore store;
@@ -44,6 +48,8 @@ int main(int argc, char* argv[])
         return 1;
     window.show();
     QTest::qWait(300);
+    if (practice)
+        window.startPractice(cPracticeDrill(cPracticeDrill::Kind::HardAgainstLow, 10, cSeededRandom(4)));
     for (int i = 0; i < 2; ++i)
         QTest::mouseClick(window.cmdBetUp, Qt::LeftButton);
     QTest::mouseClick(window.cmdPlay, Qt::LeftButton);
