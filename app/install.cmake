@@ -11,8 +11,8 @@ target_compile_definitions(tanvaro PRIVATE TANVARO_APP_ID="${TANVARO_APP_ID}")
 set(desktop ${CMAKE_CURRENT_LIST_DIR}/desktop)
 
 install(TARGETS tanvaro RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
-# The balance chart's module, where the program looks for it: lib/tanvaro beside its bin/ (or games/).
-install(TARGETS tanvaro_chart LIBRARY DESTINATION lib/tanvaro)
+# The balance chart's module, where the program looks for it beside its bin/ (or games/).
+install(TARGETS tanvaro_chart LIBRARY DESTINATION ${TANVARO_MODULE_DIR})
 install(DIRECTORY ${PROJECT_SOURCE_DIR}/assets/Cards ${PROJECT_SOURCE_DIR}/assets/Sounds
     DESTINATION ${CMAKE_INSTALL_DATADIR}/tanvaro
     FILES_MATCHING PATTERN "*.gif" PATTERN "*.wav" REGEX "/Sounds/[a-z][a-z]$" EXCLUDE)

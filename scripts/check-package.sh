@@ -4,7 +4,7 @@
 #     and the manual page formats without a warning;
 #   - `cpack -G DEB` makes tanvaro_<version>_amd64.deb (built with dpkg-buildflags' hardened
 #     flags, the program in /usr/games as Debian has games, library dependencies from
-#     dpkg-shlibdeps) and lintian finds no error in it;
+#     dpkg-shlibdeps) and lintian finds no error and no warning in it;
 #   - the package unpacked into a scratch folder starts, with a fresh home, at 100 % and 200 %,
 #     and its window comes up with its pictures; it carries the voices of every language.
 #
@@ -51,15 +51,15 @@ for provider in libqt6sql6-sqlite libqt6charts6; do
 done
 echo "$(du -k "$deb" | cut -f1) kB: $deb"
 # Lintian prints every tag it finds (warnings included) and fails on an error.
-lintian --fail-on error --info "$deb" 2>&1 | grep -v "^running with root privileges" || true
-[ "${PIPESTATUS[0]}" -eq 0 ] || { echo "lintian reports an error"; exit 1; }
+lintian --fail-on error,warning --info "$deb" 2>&1 | grep -v "^running with root privileges" || true
+[ "${PIPESTATUS[0]}" -eq 0 ] || { echo "lintian reports an error or a warning"; exit 1; }
 
 echo "== The unpacked package starts"
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 root="$scratch/root"
 dpkg-deb -x "$deb" "$root"
-for file in usr/games/tanvaro usr/lib/tanvaro/tanvaro-chart.so usr/share/tanvaro/Cards/1s.gif "usr/share/tanvaro/Cards/small cards/13c@2x.gif" \
+for file in usr/games/tanvaro usr/lib/x86_64-linux-gnu/tanvaro/tanvaro-chart.so usr/share/tanvaro/Cards/1s.gif "usr/share/tanvaro/Cards/small cards/13c@2x.gif" \
     usr/share/tanvaro/Sounds/startup/1.wav usr/share/tanvaro/dealer-chances.bin usr/share/tanvaro/bet-figures.txt \
     usr/share/tanvaro/strategy-charts.txt usr/share/tanvaro/translations/tanvaro_de.qm \
     "usr/share/applications/$id.desktop" \
@@ -68,9 +68,9 @@ for file in usr/games/tanvaro usr/lib/tanvaro/tanvaro-chart.so usr/share/tanvaro
     usr/share/man/man6/tanvaro.6.gz usr/share/doc/tanvaro/copyright; do
     [ -f "$root/$file" ] || { echo "missing from the package: /$file"; exit 1; }
 done
-# The chart's module, which the program looks for in lib/tanvaro beside its games/, finds every
+# The chart's module, which the program looks for in lib/<architecture>/tanvaro beside its games/, finds every
 # library it links.
-if ldd "$root/usr/lib/tanvaro/tanvaro-chart.so" | grep 'not found'; then
+if ldd "$root/usr/lib/x86_64-linux-gnu/tanvaro/tanvaro-chart.so" | grep 'not found'; then
     echo "the chart's module lacks a library"
     exit 1
 fi

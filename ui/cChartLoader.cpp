@@ -31,7 +31,7 @@ QStringList cChartLoader::folders()
     if (!loaded().folders.isEmpty())
         return loaded().folders;
     const QString programDir = QCoreApplication::applicationDirPath();
-    return {programDir, QDir::cleanPath(programDir + QStringLiteral("/../lib/tanvaro"))};
+    return {programDir, QDir::cleanPath(programDir + QStringLiteral("/../" TANVARO_MODULE_DIR))};
 }
 
 void cChartLoader::lookIn(const QStringList& folders)

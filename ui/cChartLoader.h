@@ -8,7 +8,8 @@ class QWidget;
 
 // Loads the balance chart's module the first time a chart is asked for and makes charts with it.
 // The module is looked for in the program's own folder (a build's bin/, or a test's folder) and
-// in the folder the package installs it in (lib/tanvaro beside the program's bin/ or games/),
+// in the folder the package installs it in (lib/<architecture>/tanvaro beside the program's bin/
+// or games/),
 // never where the player happens to be: it is code.
 class cChartLoader {
 public:
