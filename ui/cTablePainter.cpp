@@ -136,7 +136,7 @@ const Caption captions[] = {
     {QT_TRANSLATE_NOOP("cTablePainter", "LAST WIN:"), 455, 117, 501, 125, 400},
     {QT_TRANSLATE_NOOP("cTablePainter", "BALANCE:"), 456, 138, 501, 146, 400},
     {QT_TRANSLATE_NOOP("cTablePainter", "PLAY SOUNDS:"), 507, 210, 574, 218, 476},
-    {QT_TRANSLATE_NOOP("cTablePainter", "BET:"), 399, 475, 417, 482, 372},
+    {QT_TRANSLATE_NOOP("cTablePainter", "BET:"), 399, 475, 417, 482, 374},
 };
 const char titleText[] = "Tanvaro";
 const Caption title{titleText, 27, 15, 359, 49, 359};
