@@ -4,6 +4,7 @@
 
 #include <QPaintEvent>
 #include <QPainter>
+#include <QPixmapCache>
 #include <QStyle>
 #include <QStyleOption>
 
@@ -15,10 +16,38 @@ void cPicturePlace::setPicture(const QImage& picture)
     update();
 }
 
+QImage cPicturePlace::forScreen(const QImage& picture, qreal ratio)
+{
+    QImage display = cPictureLoader::displayForm(picture);
+    // A picture made for another ratio than the screen's (the "@2x" set at 125 %) is resampled
+    // smoothly to the screen's own pixels, as a label resamples its pixmap; drawn as it is, the
+    // painter would pick its pixels one by one and leave the edges ragged.
+    if (display.devicePixelRatio() != ratio) {
+        const QSizeF size = QSizeF(display.size()) / display.devicePixelRatio() * ratio;
+        display = display.scaled(size.toSize(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        display.setDevicePixelRatio(ratio);
+    }
+    return display;
+}
+
 void cPicturePlace::paintEvent(QPaintEvent* event)
 {
-    // A picture given compact is made display pixels for this paint only.
-    const QPixmap pixels = shown.isNull() ? pixmap() : QPixmap::fromImage(cPictureLoader::displayForm(shown));
+    // A picture given compact is made display pixels for this paint only. One that has to be
+    // resampled for the screen (0.1 ms a card) is kept in the pixmap cache, shared by the places:
+    // the deals show the same few dozen pictures again and again.
+    QPixmap pixels;
+    const qreal ratio = devicePixelRatioF();
+    if (shown.isNull()) {
+        pixels = pixmap();
+    } else if (shown.devicePixelRatio() == ratio) {
+        pixels = QPixmap::fromImage(forScreen(shown, ratio));
+    } else {
+        const QString key = QStringLiteral("tanvaro-picture-%1@%2").arg(shown.cacheKey()).arg(ratio);
+        if (!QPixmapCache::find(key, &pixels)) {
+            pixels = QPixmap::fromImage(forScreen(shown, ratio));
+            QPixmapCache::insert(key, pixels);
+        }
+    }
     // What a label draws besides a picture at its top left is left to the label.
     if (shown.isNull() && (event->region().rectCount() < 2 || pixels.isNull() || hasScaledContents() ||
                            frameShape() != QFrame::NoFrame || margin() != 0 || indent() > 0)) {

@@ -25,5 +25,8 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    // The pixels `picture` is drawn with on a screen of `ratio` device pixels a window pixel.
+    static QImage forScreen(const QImage& picture, qreal ratio);
+
     QImage shown;
 };

@@ -227,6 +227,44 @@ TEST_F(WindowAtScale, CardEdgesAreAsSharpAsTheButtonText)
                 before.meanSoftPixels);
 }
 
+// At a scale between the picture sets (125, 150, 175 %) a card is the "@2x" picture resampled
+// smoothly to the screen's pixels, as the window showed it when its places were labels; drawn
+// unresampled, the painter picks one pixel in every so many and the pips' edges go ragged.
+TEST_F(WindowAtScale, AtAScaleBetweenTheSetsCardsAreResampledSmoothly)
+{
+    const double ratio = window->devicePixelRatioF();
+    if (ratio == 1.0 || ratio == 2.0)
+        GTEST_SKIP() << "a picture set of the screen's own scale: nothing to resample";
+    const QImage shot = window->grab().toImage().convertToFormat(QImage::Format_RGB32);
+
+    // The dealer's ace, in front of the hole card, as the "@2x" file resampled by the test itself.
+    QLabel* ace = window->dealerCard[1];
+    QImage file(QStringLiteral(TANVARO_SOURCE_ASSETS "/Cards/1s@2x.gif"));
+    ASSERT_FALSE(file.isNull());
+    file = file.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    const QImage expected = file.scaled((QSizeF(file.size()) / 2 * ratio).toSize(), Qt::IgnoreAspectRatio,
+                                        Qt::SmoothTransformation);
+    // Inside the card, clear of its rounded corners; the place's corner may fall between device
+    // pixels, so the best of the nearby alignments is taken.
+    const QRect inside = deviceArea(ace, window.get(), ace->rect().adjusted(6, 6, -6, -6), ratio);
+    const QPoint corner = deviceArea(ace, window.get(), ace->rect(), ratio).topLeft();
+    int best = 256;
+    for (int dy = -1; dy <= 1; ++dy)
+        for (int dx = -1; dx <= 1; ++dx) {
+            int worst = 0;
+            for (int y = inside.top(); y <= inside.bottom(); ++y)
+                for (int x = inside.left(); x <= inside.right(); ++x) {
+                    const QRgb a = shot.pixel(x, y);
+                    const QRgb b = expected.pixel(x - corner.x() + dx, y - corner.y() + dy);
+                    worst = std::max({worst, std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
+                                      std::abs(qBlue(a) - qBlue(b))});
+                }
+            best = std::min(best, worst);
+        }
+    EXPECT_LE(best, 2) << "the ace at " << ratio * 100 << " % differs from the smoothly resampled picture by "
+                       << best << " levels";
+}
+
 // The Statistics window at this scale: on the screen, every control inside it, no text cut off.
 TEST(StatisticsAtScale, FitsTheScreenAndCutsOffNoText)
 {
