@@ -16,18 +16,16 @@ void cPicturePlace::setPicture(const QImage& picture)
     update();
 }
 
-QImage cPicturePlace::forScreen(const QImage& picture, qreal ratio)
+QImage cPicturePlace::resampled(const QImage& picture, qreal ratio)
 {
-    QImage display = cPictureLoader::displayForm(picture);
     // A picture made for another ratio than the screen's (the "@2x" set at 125 %) is resampled
     // smoothly to the screen's own pixels, as a label resamples its pixmap; drawn as it is, the
     // painter would pick its pixels one by one and leave the edges ragged.
-    if (display.devicePixelRatio() != ratio) {
-        const QSizeF size = QSizeF(display.size()) / display.devicePixelRatio() * ratio;
-        display = display.scaled(size.toSize(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-        display.setDevicePixelRatio(ratio);
-    }
-    return display;
+    const QImage display = cPictureLoader::displayForm(picture);
+    const QSizeF size = QSizeF(display.size()) / display.devicePixelRatio() * ratio;
+    QImage out = display.scaled(size.toSize(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    out.setDevicePixelRatio(ratio);
+    return out;
 }
 
 void cPicturePlace::paintEvent(QPaintEvent* event)
@@ -40,11 +38,11 @@ void cPicturePlace::paintEvent(QPaintEvent* event)
     if (shown.isNull()) {
         pixels = pixmap();
     } else if (shown.devicePixelRatio() == ratio) {
-        pixels = QPixmap::fromImage(forScreen(shown, ratio));
+        pixels = QPixmap::fromImage(cPictureLoader::displayForm(shown));
     } else {
         const QString key = QStringLiteral("tanvaro-picture-%1@%2").arg(shown.cacheKey()).arg(ratio);
         if (!QPixmapCache::find(key, &pixels)) {
-            pixels = QPixmap::fromImage(forScreen(shown, ratio));
+            pixels = QPixmap::fromImage(resampled(shown, ratio));
             QPixmapCache::insert(key, pixels);
         }
     }

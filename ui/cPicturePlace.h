@@ -25,8 +25,8 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    // The pixels `picture` is drawn with on a screen of `ratio` device pixels a window pixel.
-    static QImage forScreen(const QImage& picture, qreal ratio);
+    // `picture`, made for another ratio, in the pixels of a screen of `ratio`.
+    static QImage resampled(const QImage& picture, qreal ratio);
 
     QImage shown;
 };
